@@ -1,0 +1,106 @@
+// Each thread's connection to the one database of the process, on SQLite or PostgreSQL.
+#pragma once
+
+#include "platform/runtime/no_waiting.h"
+#include "platform/runtime/value.h"
+
+#include <functional>
+#include <vector>
+
+namespace korva {
+
+/// Every failure of the database, with the engine's message. Routines refuse their arguments with it too.
+class DatabaseError : public std::runtime_error {
+public:
+    static constexpr int Code = 90;
+    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost };
+
+    explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
+        : std::runtime_error(message), cause_(cause)
+    {
+    }
+    [[nodiscard]] Cause cause() const { return cause_; }
+
+private:
+    Cause cause_;
+};
+
+enum class Engine { SQLite, PostgreSQL };
+
+/// Names the database for every thread: an SQLite file or a postgresql:// URL. A thread connects at its first
+/// statement, and again at the first one after a lost connection; the statement that failed is never repeated.
+/// A missing SQLite file is an error unless `createFile`.
+void useDatabase(const std::string& location, bool createFile = false);
+/// The location without any password, for messages.
+[[nodiscard]] std::string databaseName();
+[[nodiscard]] Engine engine();
+/// Closes this thread's connection, as the end of a thread does.
+void disconnect();
+
+/// SQL with a "?" for each of its values.
+struct Sql {
+    std::string text;
+    std::vector<Value> values;
+};
+
+struct ResultSet {
+    std::vector<std::string> names;
+    /// As the engine typed them: SQLite gives decimals and dates as text, which a Value reads all the same.
+    std::vector<std::vector<Value>> rows;
+    std::int64_t changed = 0; ///< rows inserted, updated or deleted
+
+    /// The first value of the first row; null when there is none.
+    [[nodiscard]] Value first() const;
+};
+
+/// Runs one statement, prepared once per connection. Empty dates and times are bound as null.
+/// Triggers see only the writes of write.h, not these.
+ResultSet execute(const Sql& statement);
+/// Runs several statements without values, such as a file of demo rows.
+void executeScript(const std::string& statements);
+/// A table or column name from outside the catalogue, made safe to put into SQL.
+[[nodiscard]] std::string quotedIdentifier(std::string_view name);
+
+/// Rolls back unless committed. Transactions nest; only the outermost one makes anything durable.
+class Transaction {
+public:
+    enum Access { ReadWrite, ReadOnly };
+
+    /// A ReadOnly one must be outermost: it reads one snapshot, and the engine refuses every write inside it.
+    explicit Transaction(Access access = ReadWrite);
+    ~Transaction();
+    void commit();
+
+private:
+    NoWaiting noWaiting_;
+    Access access_;
+    int depth_;
+    bool open_ = true;
+};
+
+/// Does `work` entirely or not at all, and answers what it answers.
+template <typename Work>
+auto atomically(Work&& work)
+{
+    Transaction transaction;
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        transaction.commit();
+    } else {
+        auto answer = work();
+        transaction.commit();
+        return answer;
+    }
+}
+
+/// Inside a transaction: waits until no other transaction holds the lock of that name, and holds it to the end.
+void lockUntilCommit(std::string_view name);
+
+/// The database server's clock; the test clock while one is set.
+[[nodiscard]] Timestamp serverTime();
+
+/// Sees the text of each statement of every thread before it runs, and may throw DatabaseError in its place.
+/// For tests and benchmarks; null removes it.
+void observeStatements(std::function<void(const std::string&)> observer);
+
+} // namespace korva

@@ -1,0 +1,26 @@
+// Making a database from the catalogue, and recognising one that was.
+#pragma once
+
+#include <string>
+
+namespace korva {
+
+enum class CatalogueState {
+    Empty,     ///< no tables at all
+    Matching,  ///< made from this program's catalogue
+    Different, ///< made from another catalogue, or not by this program
+};
+
+/// Changes nothing in the database. Throws DatabaseError when it cannot be read.
+[[nodiscard]] CatalogueState catalogueState();
+
+/// Throws DatabaseError, naming the database and the cause, unless it is Matching and can be written.
+void requireUsableDatabase();
+
+/// Creates every table, key, relation and view in an Empty database, in one transaction, and records the catalogue.
+void createTables();
+
+/// The catalogue as Markdown, for whoever loads data by SQL.
+[[nodiscard]] std::string describeTables();
+
+} // namespace korva

@@ -1,0 +1,42 @@
+// Writing rows. Each call is all-or-nothing together with the triggers it fires, throws DatabaseError, and leaves the
+// record buffers alone.
+#pragma once
+
+#include "platform/database/query.h"
+
+namespace korva {
+
+struct Assignment {
+    ColumnRef column;
+    Value value;
+};
+
+using Assignments = std::vector<Assignment>;
+
+/// Stores a whole row of `table` and answers it as stored, with the number that an auto-numbered key gave it.
+Record insertInto(const Table& table, Record row);
+/// The other columns are blank.
+Record insertInto(const Table& table, const Assignments& values);
+/// Many whole rows in few statements. Their keys must be complete.
+void insertAll(const Table& table, const std::vector<Record>& rows);
+
+/// Both answer how many rows they found. Deleting a row that a refusing relation refers to, itself or through what
+/// would go with it, fails with a message that names the referring table.
+int update(const Table& table, const Assignments& values, const Condition& where);
+int deleteFrom(const Table& table, const Condition& where);
+
+/// Inserts the row, or sets the other values of the one that has its primary key.
+void upsert(const Table& table, const Assignments& values);
+
+/// The highest value among the rows of `scope`, plus 1. Inside a transaction nobody else can draw a number of this
+/// column until it ends.
+[[nodiscard]] int nextNumber(const Field<int>& column, const Condition& scope = {});
+
+/// Declared as a constant beside the routines. It runs after each row that this file's functions write to the table,
+/// in the writing transaction, and refuses the write by throwing. `before` is null for an insert, `after` for a delete.
+/// What a relation cascades to fires no trigger.
+struct Trigger {
+    Trigger(const Table& table, void (*action)(const Record* before, const Record* after));
+};
+
+} // namespace korva

@@ -1,0 +1,17 @@
+// INI files. Sections, keys and file names compare without regard to case, and "\" in a name separates folders.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+/// `fallback` when the file, the section or the key is missing.
+[[nodiscard]] std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback,
+                                 std::string_view file);
+
+/// Rewrites the file under a lock and by atomic replace, keeping whatever else it holds.
+/// Throws std::system_error naming the file and the cause.
+void PUTINI(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
+
+} // namespace korva
