@@ -38,6 +38,12 @@ public:
 
     /// In this thread's record buffer; never null.
     [[nodiscard]] const Value& value() const;
+    /// A code field as its enum: `VQRS.Trans.as<ReasonKind>()`.
+    template <typename E>
+    [[nodiscard]] E as() const
+    {
+        return value().as<E>();
+    }
     /// Cuts and rounds as the field's type demands; throws OverflowError for a number that does not fit.
     void set(const Value& value) const;
     [[nodiscard]] bool isBlank() const { return value().isBlank(); }
