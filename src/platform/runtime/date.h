@@ -20,6 +20,8 @@ public:
 
     [[nodiscard]] int number() const { return number_; }
     [[nodiscard]] bool empty() const { return number_ == 0; }
+    /// Empty, or a day from the first to the last.
+    [[nodiscard]] bool inRange() const;
     [[nodiscard]] int year() const;
     [[nodiscard]] int month() const;
     [[nodiscard]] int day() const;
@@ -49,6 +51,8 @@ public:
 
     [[nodiscard]] int number() const { return number_; }
     [[nodiscard]] bool empty() const { return number_ == 0; }
+    /// Empty, or a time within the day.
+    [[nodiscard]] bool inRange() const;
     [[nodiscard]] int hour() const;
     [[nodiscard]] int minute() const;
     [[nodiscard]] int second() const;
@@ -79,5 +83,7 @@ struct Timestamp {
 [[nodiscard]] Date today();
 /// Makes `day` today for the whole process, while the time of day runs on; an empty date returns to the real day.
 void setToday(Date day);
+/// Whether setToday() has replaced the real day.
+[[nodiscard]] bool isClockSet();
 
 } // namespace korva

@@ -60,6 +60,10 @@ public:
 private:
     using Units = __int128;
     static constexpr Units One = 1'000'000'000'000;
+
+    /// Throws OverflowError beyond 25 digits before the point.
+    [[nodiscard]] static Decimal ofUnits(Units units);
+
     Units units_ = 0;
 };
 

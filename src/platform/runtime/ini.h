@@ -11,7 +11,7 @@ namespace korva {
                                  std::string_view file);
 
 /// Rewrites the file under a lock and by atomic replace, keeping whatever else it holds.
-/// Throws std::system_error naming the file and the cause.
+/// Throws std::system_error naming the file and the cause, also for a text that would not stay on its line.
 void PUTINI(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 
 } // namespace korva

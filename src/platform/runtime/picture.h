@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::string format(const Value& value) const;
     /// Blank input is the blank value. Nothing for input that is no value of this picture: an impossible date,
     /// letters in a number, a minus without a sign, more digits than positions. Text is cut to the width.
+    /// Dates may be typed as 15-3-24, 15/03/2024, 15032024, 15.3 (this year) or 2024-03-15, times as 8, 8:30 or
+    /// 0830. Numbers may have thousands separators, and further decimals are rounded.
     [[nodiscard]] std::optional<Value> parse(std::string_view typed) const;
 
     /// Text, Decimal (any number), Date or Time.
@@ -31,9 +33,19 @@ public:
     [[nodiscard]] int places() const { return places_; }
 
 private:
+    [[nodiscard]] bool readNumberPicture(std::string_view picture);
+    [[nodiscard]] std::string formatNumber(Decimal number) const;
+    [[nodiscard]] std::string formatDate(Date date) const;
+    [[nodiscard]] std::optional<Value> parseNumber(std::string_view typed) const;
+
     Kind kind_ = Kind::Text;
     int width_ = 0;
     int places_ = 0;
+    char filler_ = 0; ///< of a number; with none, it gets thousands separators
+    bool signed_ = false;
+    bool blankWhenZero_ = false;
+    char dateSeparator_ = '/';
+    bool yearFirst_ = false;
 };
 
 /// The value as the picture shows it.

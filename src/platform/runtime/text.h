@@ -21,6 +21,10 @@ namespace korva {
 [[nodiscard]] std::string trimmed(std::string_view text);
 [[nodiscard]] std::string upperCase(std::string_view text);
 [[nodiscard]] std::string lowerCase(std::string_view text);
+/// One or more of "0" to "9", and nothing else.
+[[nodiscard]] bool isDigits(std::string_view text);
+/// Filled up at the left to `width` characters.
+[[nodiscard]] std::string paddedLeft(std::string_view text, std::size_t width, char filler);
 [[nodiscard]] bool equalIgnoringCase(std::string_view left, std::string_view right);
 /// Empty pieces are kept.
 [[nodiscard]] std::vector<std::string> split(std::string_view text, char separator);
