@@ -10,11 +10,13 @@ class SharedValue {
 public:
     SharedValue(std::string_view name, ValueType type);
     SharedValue(const SharedValue&) = delete;
+    SharedValue& operator=(const SharedValue&) = delete;
     ~SharedValue();
 
     /// The one of a name such as "Glo:CurrentLogin", in any case; null when there is none.
     [[nodiscard]] static SharedValue* find(std::string_view name);
 
+    [[nodiscard]] std::string_view name() const { return name_; }
     [[nodiscard]] Value value() const;
     void set(const Value& value);
     operator Value() const { return value(); }
@@ -32,6 +34,7 @@ public:
 
     [[nodiscard]] T operator()() const { return value().template as<T>(); }
     void operator=(const Value& value) { set(value); }
+    void operator=(const Global& other) { set(other.value()); }
 };
 
 struct SuiteGlobals {

@@ -1,4 +1,5 @@
-// The expressions of filters and report parameters: `INIIS:LaNo & '/' & Glo:CurrentSiteID`, `Qty * 2 > 10 AND NOT Void_`.
+// The expressions of filters and report parameters: `INIIS:LaNo & '/' & Glo:CurrentSiteID`, `Qty * 2 > 10 AND NOT
+// Void_`.
 //
 // From the loosest binding to the tightest: OR, AND, NOT, the comparisons = <> < <= > >=, & (joins texts), + -, * /,
 // a sign. Operands are exact numbers, 'texts' ('' is a quote), names and expressions in parentheses. A comparison

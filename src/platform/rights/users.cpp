@@ -1,0 +1,112 @@
+#include "platform/rights/users.h"
+
+#include "platform/database/write.h"
+#include "platform/harbu/globals.h"
+#include "platform/runtime/text.h"
+#include "platform/schema/system.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <utility>
+
+namespace korva {
+namespace {
+
+void startSodium()
+{
+    if (sodium_init() < 0)
+        throw DatabaseError("Passwords cannot be checked: libsodium does not start.");
+}
+
+std::string hashOf(std::string_view password)
+{
+    startSodium();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), std::string(password).c_str(), password.size(),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        throw DatabaseError("There is not enough memory to work with passwords.");
+    return hash.data();
+}
+
+bool isHashOf(const std::string& hash, std::string_view password)
+{
+    startSodium();
+    return crypto_pwhash_str_verify(hash.c_str(), std::string(password).c_str(), password.size()) == 0;
+}
+
+User userOf(const Record& row)
+{
+    return {row[VQU.LoginID], row[VQU.Name], row[VQU.UserGroup], row[VQU.Level]};
+}
+
+} // namespace
+
+void addUser(const User& user)
+{
+    const int longest = VQU.LoginID.type().size;
+    if (clipped(user.login).empty() || std::cmp_greater(lengthOf(user.login), longest))
+        throw DatabaseError("A login has 1 to " + std::to_string(longest) + " characters.");
+    if (findUser(user.login))
+        throw DatabaseError("The login " + user.login + " is taken.", DatabaseError::Cause::DuplicateKey);
+    insertInto(
+        VQU, {{VQU.LoginID, user.login}, {VQU.Name, user.name}, {VQU.UserGroup, user.group}, {VQU.Level, user.level}});
+}
+
+void setPassword(std::string_view login, std::string_view password)
+{
+    if (password.empty())
+        throw DatabaseError("The password is empty.");
+    if (update(VQU, {{VQU.PasswordHash, hashOf(password)}}, VQU.LoginID == login) == 0)
+        throw DatabaseError("There is no user " + std::string(login) + ".");
+}
+
+std::optional<User> authenticate(std::string_view login, std::string_view password)
+{
+    const auto row = findRow(VQU, {login});
+    if (!row || (*row)[VQU.PasswordHash].empty()) {
+        hashOf(password); // takes as long as a check, so that the time does not tell which logins exist
+        return std::nullopt;
+    }
+    return isHashOf((*row)[VQU.PasswordHash], password) ? std::optional(userOf(*row)) : std::nullopt;
+}
+
+std::optional<User> findUser(std::string_view login)
+{
+    const auto row = findRow(VQU, {login});
+    return row ? std::optional(userOf(*row)) : std::nullopt;
+}
+
+std::vector<User> ds_UsersEx()
+{
+    std::vector<User> users;
+    for (const Record& row : from(VQU).rows())
+        users.push_back(userOf(row));
+    return users;
+}
+
+int ds_CurrentLevel()
+{
+    return from(VQU).where(VQU.LoginID == GLO.CURRENTLOGIN).value(VQU.Level);
+}
+
+std::string ds_CurrentName()
+{
+    return from(VQU).where(VQU.LoginID == GLO.CURRENTLOGIN).value(VQU.Name);
+}
+
+std::uint32_t storedRights(std::string_view login, std::string_view securityName)
+{
+    const auto row = findRow(VQUR, {login, securityName});
+    return row ? static_cast<std::uint32_t>((*row)[VQUR.Mask]) : 0;
+}
+
+void storeRights(std::string_view login, std::string_view securityName, std::uint32_t mask)
+{
+    upsert(VQUR,
+           {{VQUR.LoginID, login}, {VQUR.SecurityName, securityName}, {VQUR.Mask, static_cast<std::int32_t>(mask)}});
+}
+
+} // namespace korva
