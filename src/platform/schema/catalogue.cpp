@@ -1,4 +1,21 @@
 // Defines the record of every table and view. A module's header includes those of its parents, so parents come first.
 #define KORVA_DEFINE_RECORDS
 
+#include "platform/schema/approval.h"
+#include "platform/schema/calendar.h"
+#include "platform/schema/certificate.h"
+#include "platform/schema/costcode.h"
+#include "platform/schema/exception_log.h"
+#include "platform/schema/finance.h"
+#include "platform/schema/inspection.h"
+#include "platform/schema/inventory.h"
+#include "platform/schema/items.h"
+#include "platform/schema/itemspec.h"
+#include "platform/schema/orders.h"
+#include "platform/schema/partners.h"
+#include "platform/schema/precalc.h"
+#include "platform/schema/production.h"
+#include "platform/schema/reports.h"
+#include "platform/schema/routing.h"
 #include "platform/schema/system.h"
+#include "platform/schema/workcenter.h"

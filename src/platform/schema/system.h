@@ -1,4 +1,4 @@
-// The suite's system tables: sites, periods, configuration, users and reasons.
+// The suite's system tables: sites, periods, configuration, users and the small shared masters.
 #pragma once
 
 #include "platform/database/table.h"
@@ -20,6 +20,21 @@ struct VQSite : Table {
     PrimaryKey primary{{SiteID}};
 };
 RECORD(VQSite, VQS1);
+
+/// The entities in which each login may work.
+struct LoginEntities : Table {
+    FIELD(EntityID, Text, 10);
+    FIELD(LoginID, Text, 12);
+    PrimaryKey primary{{LoginID, EntityID}};
+};
+RECORD(LoginEntities, VQLE);
+
+/// The years that calendars may cover.
+struct VQYear : Table {
+    FIELD(YearID, Short);
+    PrimaryKey primary{{YearID}};
+};
+RECORD(VQYear, VQY);
 
 enum class PeriodStatus { Open = 0, Closed = 1, PermanentlyClosed = 2 };
 
@@ -49,6 +64,15 @@ struct VQPeriodUser : Table {
     PrimaryKey primary{{PeriodID, LoginID}};
 };
 RECORD(VQPeriodUser, VQPU);
+
+/// The suite's set-up; only row 1 counts.
+struct VQSetup : Table {
+    FIELD(SetupNo, Short);
+    FIELD(Currency1, Text, 3);      // the home currency
+    FIELD(BaseCompLabel, Text, 25); // caption of INItem.Size_; blank hides it
+    PrimaryKey primary{{SetupNo}};
+};
+RECORD(VQSetup, VQS);
 
 /// The suite's configuration values.
 struct VQConfig : Table {
@@ -104,5 +128,31 @@ struct VQReason : Table {
     PrimaryKey primary{{ReasonID, Trans}};
 };
 RECORD(VQReason, VQRS);
+
+/// The countries.
+struct VQCountry : Table {
+    FIELD(CountryID, Text, 2);
+    PrimaryKey primary{{CountryID}};
+};
+RECORD(VQCountry, VQC2);
+
+/// The employees.
+struct VQEmployee : Table {
+    FIELD(EmployeeID, Text, 10);
+    FIELD(EmpName, Text, 50);
+    FIELD(Block_, Short);
+    PrimaryKey primary{{EmployeeID}};
+};
+RECORD(VQEmployee, VQEM);
+
+/// The projects.
+struct VQProjects : Table {
+    FIELD(ProjectID, Text, 10);
+    FIELD(Description, Text, 50);
+    FIELD(GroupID, Text, 10);
+    FIELD(Closed, Short);
+    PrimaryKey primary{{ProjectID}};
+};
+RECORD(VQProjects, VQP2);
 
 } // namespace korva
