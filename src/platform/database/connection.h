@@ -29,7 +29,7 @@ enum class Engine { SQLite, PostgreSQL };
 
 /// Names the database for every thread: an SQLite file or a postgresql:// URL. A thread connects at its first
 /// statement, and again at the first one after a lost connection; the statement that failed is never repeated.
-/// A missing SQLite file is an error unless `createFile`.
+/// A missing SQLite file is an error unless `createFile`. A URL that holds a password is refused at once.
 void useDatabase(const std::string& location, bool createFile = false);
 /// The location without any password, for messages.
 [[nodiscard]] std::string databaseName();
@@ -62,6 +62,7 @@ void executeScript(const std::string& statements);
 [[nodiscard]] std::string quotedIdentifier(std::string_view name);
 
 /// Rolls back unless committed. Transactions nest; only the outermost one makes anything durable.
+/// After a failed statement every further one fails, as does `commit`, until the innermost transaction has ended.
 class Transaction {
 public:
     enum Access { ReadWrite, ReadOnly };
@@ -72,7 +73,7 @@ public:
     void commit();
 
 private:
-    NoWaiting noWaiting_;
+    std::optional<NoWaiting> noWaiting_{std::in_place};
     Access access_;
     int depth_;
     bool open_ = true;

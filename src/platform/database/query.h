@@ -27,9 +27,16 @@ public:
     [[nodiscard]] static Condition never();
     /// Its text is empty for the default condition.
     [[nodiscard]] const Sql& sql() const { return sql_; }
+    /// It is known to hold only for rows that have `value` in `column`.
+    [[nodiscard]] bool pins(const Column& column, const Value& value) const;
 
 private:
+    friend Condition operator&&(const Condition& left, const Condition& right);
+    friend Condition operator==(const Column& column, const Value& value);
+
     Sql sql_;
+    bool conjunction_ = false; ///< needs no parentheses beside an AND
+    std::vector<std::pair<ColumnRef, Value>> pinned_;
 };
 
 Condition operator&&(const Condition& left, const Condition& right);
@@ -133,6 +140,8 @@ private:
     struct Clauses;
     friend Condition exists(const Query& query);
 
+    template <typename Change>
+    [[nodiscard]] Query with(Change change) const;
     [[nodiscard]] Value firstValue(const Column& column) const;
     [[nodiscard]] Value aggregate(std::string_view function, const Column& column) const;
 

@@ -58,12 +58,15 @@ private:
 
 /// The C++ type in which a field of that kind is read.
 template <Kind kind>
-using Native = std::conditional_t<kind == Kind::Text, std::string,
-    std::conditional_t<kind == Kind::Decimal, Decimal,
-    std::conditional_t<kind == Kind::Real, double,
-    std::conditional_t<kind == Kind::Date, Date,
-    std::conditional_t<kind == Kind::Time, Time,
-    std::conditional_t<kind == Kind::Timestamp, Timestamp, int>>>>>>;
+using Native = std::conditional_t<
+    kind == Kind::Text, std::string,
+    std::conditional_t<
+        kind == Kind::Decimal, Decimal,
+        std::conditional_t<
+            kind == Kind::Real, double,
+            std::conditional_t<kind == Kind::Date, Date,
+                               std::conditional_t<kind == Kind::Time, Time,
+                                                  std::conditional_t<kind == Kind::Timestamp, Timestamp, int>>>>>>;
 
 template <typename T>
 class Field : public Column {
@@ -154,7 +157,7 @@ struct UniqueKey : Key {
 
 constexpr bool AutoNumbered = true;
 
-/// Every table and view has one; a view's only tells its rows apart.
+/// Every table and view has one; a view's only tells its rows apart, and must never be null.
 struct PrimaryKey : Key {
     PrimaryKey(Columns columns, bool autoNumbered = false) : Key(std::move(columns), Role::Primary, {}, autoNumbered) {}
 };
@@ -225,12 +228,24 @@ private:
 } // namespace korva
 
 /// FIELD(Description, Text, 100), FIELD(Qty, Decimal, 19, 4), FIELD(TrDate, Date). A text's size is in characters.
-#define FIELD(name, kind, ...) \
-    ::korva::Field<::korva::Native<::korva::Kind::kind>> name { this, #name, {::korva::Kind::kind, __VA_ARGS__} }
+#define FIELD(name, kind, ...)                                                                                         \
+    ::korva::Field<::korva::Native<::korva::Kind::kind>> name                                                          \
+    {                                                                                                                  \
+        this, #name,                                                                                                   \
+        {                                                                                                              \
+            ::korva::Kind::kind, __VA_ARGS__                                                                           \
+        }                                                                                                              \
+    }
 
 /// Names a table's record by its prefix. The schema's one source file defines them all, in declared order.
 #ifdef KORVA_DEFINE_RECORDS
-#define RECORD(table, prefix) extern const table prefix{{#table, #prefix}}
+#define RECORD(table, prefix)                                                                                          \
+    extern const table prefix                                                                                          \
+    {                                                                                                                  \
+        {                                                                                                              \
+#table, #prefix                                                                                            \
+        }                                                                                                              \
+    }
 #else
 #define RECORD(table, prefix) extern const table prefix
 #endif

@@ -1,0 +1,273 @@
+#include "platform/database/connection.h"
+
+#include "platform/database/driver.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+
+namespace korva {
+
+namespace {
+
+using Observer = std::function<void(const std::string&)>;
+
+/// What all threads share.
+struct Settings {
+    std::mutex mutex;
+    std::string location;
+    bool createFile = false;
+    std::shared_ptr<const Observer> observer;
+    std::atomic<Engine> engine = Engine::SQLite;
+    std::atomic<int> generation = 0; ///< counts the calls of useDatabase
+};
+
+Settings& settings()
+{
+    static Settings shared;
+    return shared;
+}
+
+void announce(const std::string& statement)
+{
+    std::unique_lock lock(settings().mutex);
+    const auto observer = settings().observer;
+    lock.unlock();
+    if (observer)
+        (*observer)(statement);
+}
+
+std::string savepoint(int depth)
+{
+    return "SAVEPOINT level" + std::to_string(depth);
+}
+
+/// A thread's driver and the state of its transactions.
+class Connection {
+public:
+    ~Connection() { close(); }
+
+    ResultSet execute(const Sql& statement)
+    {
+        return guarded(statement.text, [&](Driver& driver) { return driver.execute(statement); });
+    }
+
+    void executeScript(const std::string& statements)
+    {
+        guarded(statements, [&](Driver& driver) { driver.executeScript(statements); });
+    }
+
+    /// Answers how many transactions are open around the new one.
+    int begin(Transaction::Access access)
+    {
+        if (depth_ > 0 && access == Transaction::ReadOnly)
+            throw std::logic_error("A read-only transaction must be the outermost one");
+        executeScript(depth_ > 0 ? savepoint(depth_) : driver().begin(access));
+        return depth_++;
+    }
+
+    void commit(int depth, Transaction::Access access)
+    {
+        if (access == Transaction::ReadOnly) {
+            requireNoFailure();
+            return rollback(depth);
+        }
+        executeScript(depth > 0 ? "RELEASE " + savepoint(depth) : "COMMIT");
+        depth_ = depth;
+    }
+
+    void rollback(int depth) noexcept
+    {
+        try {
+            if (driver_ && depth > 0)
+                driver_->executeScript("ROLLBACK TO " + savepoint(depth) + "; RELEASE " + savepoint(depth));
+            else if (driver_)
+                driver_->rollback();
+        } catch (const DatabaseError& error) {
+            // Closing undoes everything, so the transactions around this one have failed too.
+            failure_ = failure_.value_or(error);
+            close();
+        }
+        depth_ = depth;
+        if (driver_ || depth == 0)
+            failure_.reset();
+    }
+
+    void close()
+    {
+        // Closing what a forked child has inherited would end its parent's session.
+        if (process_ != getpid())
+            static_cast<void>(driver_.release());
+        driver_.reset();
+        if (depth_ > 0 && !failure_)
+            failure_.emplace("The connection to the database was closed", DatabaseError::Cause::ConnectionLost);
+    }
+
+private:
+    template <typename Work>
+    std::invoke_result_t<Work, Driver&> guarded(const std::string& statement, Work work)
+    {
+        requireNoFailure();
+        try {
+            announce(statement);
+            return work(driver());
+        } catch (const DatabaseError& error) {
+            // PostgreSQL gives up a transaction at its first error. Here SQLite is made to do the same.
+            if (depth_ > 0)
+                failure_ = error;
+            if (error.cause() == DatabaseError::Cause::ConnectionLost)
+                close();
+            throw;
+        }
+    }
+
+    void requireNoFailure() const
+    {
+        if (!failure_)
+            return;
+        const bool lost = failure_->cause() == DatabaseError::Cause::ConnectionLost;
+        throw DatabaseError(std::string("The transaction has already failed: ") + failure_->what(),
+                            lost ? DatabaseError::Cause::ConnectionLost : DatabaseError::Cause::Other);
+    }
+
+    Driver& driver()
+    {
+        if (depth_ == 0 && (!driver_ || generation_ != settings().generation))
+            open();
+        return *driver_;
+    }
+
+    void open()
+    {
+        close();
+        std::unique_lock lock(settings().mutex);
+        const std::string location = settings().location;
+        const bool createFile = settings().createFile;
+        const Engine kind = settings().engine;
+        generation_ = settings().generation;
+        lock.unlock();
+
+        if (location.empty())
+            throw DatabaseError("No database has been named.");
+        try {
+            driver_ = kind == Engine::PostgreSQL ? openPostgreSQL(location) : openSQLite(location, createFile);
+            process_ = getpid();
+        } catch (const DatabaseError& error) {
+            throw DatabaseError("The database " + location + " cannot be opened: " + error.what(), error.cause());
+        }
+    }
+
+    std::unique_ptr<Driver> driver_;
+    pid_t process_ = 0;
+    int generation_ = 0;
+    int depth_ = 0;                        ///< open transactions
+    std::optional<DatabaseError> failure_; ///< why the innermost of them can only be rolled back
+};
+
+Connection& connection()
+{
+    thread_local Connection own;
+    return own;
+}
+
+} // namespace
+
+void useDatabase(const std::string& location, bool createFile)
+{
+    const bool isUrl = location.starts_with("postgresql://") || location.starts_with("postgres://");
+    if (isUrl)
+        checkPostgreSQLUrl(location);
+    disconnect();
+    const std::lock_guard lock(settings().mutex);
+    // Absolute, so that a thread that connects later finds the same file.
+    settings().location = isUrl || location.empty() ? location : std::filesystem::absolute(location).string();
+    settings().createFile = createFile;
+    settings().engine = isUrl ? Engine::PostgreSQL : Engine::SQLite;
+    ++settings().generation;
+}
+
+std::string databaseName()
+{
+    const std::lock_guard lock(settings().mutex);
+    return settings().location;
+}
+
+Engine engine()
+{
+    return settings().engine;
+}
+
+void disconnect()
+{
+    connection().close();
+}
+
+Value ResultSet::first() const
+{
+    return rows.empty() || rows.front().empty() ? Value() : rows.front().front();
+}
+
+ResultSet execute(const Sql& statement)
+{
+    return connection().execute(statement);
+}
+
+void executeScript(const std::string& statements)
+{
+    connection().executeScript(statements);
+}
+
+std::string quotedIdentifier(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (const char byte : name) {
+        if (byte == '\0')
+            throw DatabaseError("A table or column name holds a NUL character.");
+        if (byte == '"')
+            quoted += '"';
+        // Only ASCII letters, for neither engine folds any others.
+        quoted += byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+    }
+    return quoted + '"';
+}
+
+Transaction::Transaction(Access access) : access_(access), depth_(connection().begin(access)) {}
+
+Transaction::~Transaction()
+{
+    if (open_)
+        connection().rollback(depth_);
+}
+
+void Transaction::commit()
+{
+    if (!open_)
+        throw std::logic_error("The transaction has already been committed");
+    connection().commit(depth_, access_);
+    open_ = false;
+    noWaiting_.reset();
+}
+
+void lockUntilCommit(std::string_view name)
+{
+    // On SQLite a writing transaction already excludes all others.
+    if (engine() == Engine::PostgreSQL)
+        execute({"SELECT pg_advisory_xact_lock(hashtext(current_schema()), hashtext(?))", {name}});
+}
+
+Timestamp serverTime()
+{
+    if (engine() == Engine::SQLite || isClockSet())
+        return now();
+    return execute({"SELECT CAST(clock_timestamp() AS TIMESTAMP)"}).first().timestamp();
+}
+
+void observeStatements(std::function<void(const std::string&)> observer)
+{
+    const std::lock_guard lock(settings().mutex);
+    settings().observer = observer ? std::make_shared<const Observer>(std::move(observer)) : nullptr;
+}
+
+} // namespace korva

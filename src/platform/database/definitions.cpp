@@ -1,0 +1,173 @@
+#include "platform/database/definitions.h"
+
+#include "platform/database/column_sql.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+
+namespace korva {
+
+namespace {
+
+bool onSQLite()
+{
+    return engine() == Engine::SQLite;
+}
+
+std::string engineType(const Column& column)
+{
+    const ValueType& type = column.type();
+    if (!onSQLite())
+        return sqlType(type) + (type.kind == Kind::Text ? " COLLATE \"C\"" : "");
+    if (type.kind == Kind::Decimal)
+        return "TEXT COLLATE decimal";
+    return isTemporal(column) ? "TEXT" : sqlType(type);
+}
+
+std::string columnDefinition(const Column& column)
+{
+    std::string definition = sqlName(column) + ' ' + engineType(column);
+    if (isInPrimaryKey(column))
+        definition += " NOT NULL";
+    if (!storesBlankAsNull(column))
+        definition += column.type().isNumber() ? " DEFAULT 0" : " DEFAULT ''";
+    return definition;
+}
+
+/// An SQLite client that lacks our collation could not write to an index that uses it.
+std::string indexedColumns(const Columns& columns)
+{
+    std::vector<std::string> terms;
+    for (const ColumnRef column : columns)
+        terms.push_back(sqlName(*column)
+                        + (onSQLite() && column->type().kind == Kind::Decimal ? " COLLATE BINARY" : ""));
+    return '(' + joined(terms, ", ") + ')';
+}
+
+std::string foreignKey(const Relation& relation)
+{
+    return "FOREIGN KEY (" + nameList(relation.columns) + ") REFERENCES " + sqlName(relation.parent) + " ("
+           + nameList(relation.parent.primaryKey().columns) + ") ON UPDATE CASCADE"
+           + (relation.onDelete == OnDelete::Cascade ? " ON DELETE CASCADE" : "");
+}
+
+std::string tableDefinition(const Table& table)
+{
+    std::vector<std::string> parts;
+    for (const ColumnRef column : table.columns())
+        parts.push_back(columnDefinition(*column));
+    parts.push_back("PRIMARY KEY " + indexedColumns(table.primaryKey().columns));
+    // SQLite cannot add them later, and does not mind a parent that is not there yet.
+    if (onSQLite())
+        for (const Relation* relation : table.relations())
+            parts.push_back(foreignKey(*relation));
+    // Stored in key order, so that a page of a list is one stretch of the file.
+    return "CREATE TABLE " + sqlName(table) + " (\n    " + joined(parts, ",\n    ")
+           + (onSQLite() ? "\n) WITHOUT ROWID;\n" : "\n);\n");
+}
+
+bool leadsWith(const Columns& index, const Columns& columns)
+{
+    return index.size() >= columns.size()
+           && std::all_of(index.begin(), index.begin() + std::ssize(columns),
+                          [&](ColumnRef column) { return isAmong(*column, columns); });
+}
+
+std::string indexDefinitions(const Table& table)
+{
+    std::string script;
+    int count = 0;
+    const auto create = [&](const Columns& columns, bool unique, std::string_view where) {
+        script += std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ")
+                  + quotedIdentifier(std::string(table.name()) + "_key" + std::to_string(++count)) + " ON "
+                  + sqlName(table) + ' ' + indexedColumns(columns) + (where.empty() ? "" : " WHERE ")
+                  + std::string(where) + ";\n";
+    };
+    std::vector<Columns> indexed;
+    for (const Key* key : table.keys()) {
+        if (key->role != Key::Role::Primary)
+            create(key->columns, key->role == Key::Role::Unique, key->where);
+        if (key->where.empty())
+            indexed.push_back(key->columns);
+    }
+    // Without these, deleting a parent would read all of this table.
+    for (const Relation* relation : table.relations()) {
+        if (std::ranges::any_of(indexed, [&](const Columns& index) { return leadsWith(index, relation->columns); }))
+            continue;
+        create(relation->columns, false, {});
+        indexed.push_back(relation->columns);
+    }
+    return script;
+}
+
+/// Makes a view's computed column compare and sort like a table's, and by the very value that is read from it.
+std::string viewColumn(const Column& column)
+{
+    const ValueType& type = column.type();
+    const std::string name = sqlName(column);
+    if (type.kind == Kind::Text && !onSQLite())
+        return "CAST(" + name + " AS TEXT) COLLATE \"C\"";
+    if (type.kind != Kind::Decimal)
+        return name;
+    const std::string places = std::to_string(type.size > 0 ? type.places : Decimal::Places);
+    if (!onSQLite())
+        return "round(CAST(" + name + " AS NUMERIC), " + places + ')';
+    return "CAST(CASE typeof(" + name + ") WHEN 'real' THEN round(" + name + ", " + places + ") ELSE " + name
+           + " END AS TEXT) COLLATE decimal";
+}
+
+std::string viewDefinition(const Table& view)
+{
+    std::vector<std::string> results;
+    for (const ColumnRef column : view.columns())
+        results.push_back(viewColumn(*column) + " AS " + sqlName(*column));
+    return "CREATE VIEW " + sqlName(view) + " AS WITH declared (" + nameList(view.columns()) + ") AS (\n"
+           + std::string(view.viewSelect()) + "\n) SELECT " + joined(results, ", ") + " FROM declared;\n";
+}
+
+} // namespace
+
+std::string sqlType(const ValueType& type)
+{
+    const std::string size = std::to_string(type.size);
+    switch (type.kind) {
+    case Kind::Text:
+        return type.size > 0 ? "VARCHAR(" + size + ')' : "TEXT";
+    case Kind::Byte:
+    case Kind::Short:
+        return "SMALLINT";
+    case Kind::Long:
+        return "INTEGER";
+    case Kind::Real:
+        return "DOUBLE PRECISION";
+    case Kind::Decimal:
+        return type.size > 0 ? "NUMERIC(" + size + ',' + std::to_string(type.places) + ')' : "NUMERIC";
+    case Kind::Date:
+        return "DATE";
+    case Kind::Time:
+        return "TIME(2)"; // no finer than a record holds it, or a row would not be found by what was read from it
+    case Kind::Timestamp:
+        return "TIMESTAMP(2)";
+    }
+    throw std::logic_error("Unknown kind of field");
+}
+
+std::string catalogueDefinitions()
+{
+    std::string tables;
+    std::string relations;
+    std::string views;
+    for (const Table* table : catalogue()) {
+        if (table->isView()) {
+            views += viewDefinition(*table);
+            continue;
+        }
+        tables += tableDefinition(*table) + indexDefinitions(*table);
+        if (!onSQLite())
+            for (const Relation* relation : table->relations())
+                relations += "ALTER TABLE " + sqlName(*table) + " ADD " + foreignKey(*relation) + ";\n";
+    }
+    return tables + relations + views;
+}
+
+} // namespace korva

@@ -1,0 +1,276 @@
+// The driver for a PostgreSQL server.
+#include "platform/database/driver.h"
+#include "platform/database/statement_cache.h"
+#include "platform/runtime/text.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace korva {
+
+namespace {
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+/// The server's fixed numbers for its types.
+enum TypeOid : Oid {
+    Untyped = 0,
+    BoolOid = 16,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    NumericOid = 1700,
+};
+
+/// The server infers the type of a text or a null from where it stands, as it does for a literal.
+Oid typeOf(const Value& value)
+{
+    static constexpr std::array<Oid, std::variant_size_v<Value::Content>> ByAlternative{
+        Untyped, Int8Oid, Float8Oid, NumericOid, Untyped, DateOid, TimeOid, TimestampOid};
+    return ByAlternative[value.content().index()];
+}
+
+std::string textOf(const Value& value)
+{
+    if (const auto* real = std::get_if<double>(&value.content())) {
+        std::array<char, 32> digits;
+        return {digits.data(), std::to_chars(digits.begin(), digits.end(), *real).ptr};
+    }
+    return validUtf8(value.text());
+}
+
+template <typename Number>
+Number numberIn(std::string_view text)
+{
+    Number number{};
+    std::from_chars(text.begin(), text.end(), number);
+    return number;
+}
+
+/// What our types cannot hold, such as 'infinity', stays text.
+template <typename T>
+Value parsed(std::string_view text)
+{
+    const auto value = T::parse(text);
+    return value ? Value(*value) : Value(text);
+}
+
+Value valueAt(const PGresult* result, int row, int place)
+{
+    if (PQgetisnull(result, row, place))
+        return {};
+    const std::string_view text(PQgetvalue(result, row, place), PQgetlength(result, row, place));
+    switch (PQftype(result, place)) {
+    case BoolOid:
+        return text == "t";
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+        return numberIn<std::int64_t>(text);
+    case Float4Oid:
+    case Float8Oid:
+        return numberIn<double>(text);
+    case NumericOid:
+        return parsed<Decimal>(text);
+    case DateOid:
+        return parsed<Date>(text);
+    case TimeOid:
+        return parsed<Time>(text);
+    case TimestampOid:
+        return parsed<Timestamp>(text);
+    default:
+        return text;
+    }
+}
+
+ResultSet resultSetOf(PGresult* result)
+{
+    ResultSet set;
+    const int width = PQnfields(result);
+    for (int place = 0; place < width; ++place)
+        set.names.emplace_back(PQfname(result, place));
+    set.rows.resize(PQntuples(result));
+    for (int number = 0; auto& row : set.rows) {
+        row.reserve(width);
+        for (int place = 0; place < width; ++place)
+            row.push_back(valueAt(result, number, place));
+        ++number;
+    }
+    if (!std::string_view(PQcmdStatus(result)).starts_with("SELECT"))
+        set.changed = numberIn<std::int64_t>(PQcmdTuples(result));
+    return set;
+}
+
+/// The length of the quoted text, quoted name or comment that `sql` starts with; 1 for anything else.
+std::size_t leadingTokenLength(std::string_view sql)
+{
+    static constexpr std::pair<std::string_view, std::string_view> Brackets[]{
+        {"'", "'"}, {"\"", "\""}, {"--", "\n"}, {"/*", "*/"}};
+    for (const auto& [opening, closing] : Brackets) {
+        if (sql.starts_with(opening)) {
+            const auto end = sql.find(closing, opening.size());
+            return end == std::string_view::npos ? sql.size() : end + closing.size();
+        }
+    }
+    return 1;
+}
+
+std::string withNumberedPlaceholders(std::string_view sql)
+{
+    std::string numbered;
+    for (int count = 0; !sql.empty();) {
+        const std::string_view token = sql.substr(0, leadingTokenLength(sql));
+        if (token == "?")
+            numbered += '$' + std::to_string(++count);
+        else
+            numbered += token;
+        sql.remove_prefix(token.size());
+    }
+    return numbered;
+}
+
+std::string fieldOf(const PGresult* result, int field)
+{
+    const char* text = PQresultErrorField(result, field);
+    return text ? text : "";
+}
+
+class PostgreSQLDriver : public Driver {
+public:
+    explicit PostgreSQLDriver(const std::string& url)
+    {
+        // The URL overrides what stands before it, and is overridden by what follows.
+        const char* keywords[]{"connect_timeout", "fallback_application_name", "dbname", "client_encoding", nullptr};
+        const char* values[]{"10", "korva", url.c_str(), "UTF8", nullptr};
+        connection_.reset(PQconnectdbParams(keywords, values, true));
+        if (PQstatus(connection_.get()) != CONNECTION_OK)
+            throw DatabaseError(connectionMessage(), DatabaseError::Cause::ConnectionLost);
+        PQsetNoticeProcessor(
+            connection_.get(), [](void*, const char*) {}, nullptr);
+        // Compiling a plan takes longer than any page of a list does.
+        PostgreSQLDriver::executeScript("SET DateStyle = ISO; SET extra_float_digits = 3; "
+                                        "SET standard_conforming_strings = on; SET jit = off");
+    }
+
+    ResultSet execute(const Sql& sql) override
+    {
+        const std::string& name = prepared(sql);
+        std::vector<std::string> texts;
+        std::vector<const char*> values;
+        texts.reserve(sql.values.size());
+        for (const Value& value : sql.values)
+            values.push_back(bindsAsNull(value) ? nullptr : texts.emplace_back(textOf(value)).c_str());
+        const Result result = checked(PQexecPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
+                                                     values.data(), nullptr, nullptr, 0));
+        return resultSetOf(result.get());
+    }
+
+    void executeScript(const std::string& statements) override
+    {
+        checked(PQexec(connection_.get(), statements.c_str()));
+    }
+
+    std::string begin(Transaction::Access access) const override
+    {
+        // Whoever has waited for a lock must see what its holder wrote.
+        return access == Transaction::ReadOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
+                                               : "BEGIN ISOLATION LEVEL READ COMMITTED";
+    }
+
+    void rollback() override { executeScript("ROLLBACK"); }
+
+private:
+    /// The statement's name on the server.
+    const std::string& prepared(const Sql& sql)
+    {
+        std::vector<Oid> types;
+        std::string key = sql.text + '\0';
+        for (const Value& value : sql.values) {
+            types.push_back(typeOf(value));
+            key += static_cast<char>(value.content().index());
+        }
+        if (const std::string* cached = statements_.find(key))
+            return *cached;
+        if (const auto dropped = statements_.makeRoom())
+            executeScript("DEALLOCATE " + *dropped);
+        std::string name = "korva_" + std::to_string(++preparedCount_);
+        checked(PQprepare(connection_.get(), name.c_str(), withNumberedPlaceholders(sql.text).c_str(),
+                          static_cast<int>(types.size()), types.data()));
+        return statements_.add(std::move(key), std::move(name));
+    }
+
+    Result checked(PGresult* answer) const
+    {
+        Result result(answer, PQclear);
+        const ExecStatusType status = PQresultStatus(answer);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY)
+            throw errorOf(answer);
+        return result;
+    }
+
+    DatabaseError errorOf(const PGresult* result) const
+    {
+        using enum DatabaseError::Cause;
+        std::string message = fieldOf(result, PG_DIAG_MESSAGE_PRIMARY);
+        const std::string state = fieldOf(result, PG_DIAG_SQLSTATE);
+        if (message.empty())
+            message = connectionMessage();
+        if (const std::string detail = fieldOf(result, PG_DIAG_MESSAGE_DETAIL); !detail.empty())
+            message += ". " + detail;
+        // An error without a state is libpq's own, which may not yet have noticed that the socket is dead.
+        if (PQstatus(connection_.get()) != CONNECTION_OK || state.empty()
+            || fieldOf(result, PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
+            return DatabaseError("The connection to the database was lost: " + message, ConnectionLost);
+        return DatabaseError(message, state == "23505" ? DuplicateKey : state == "23503" ? Relation : Other);
+    }
+
+    std::string connectionMessage() const
+    {
+        std::string message = PQerrorMessage(connection_.get());
+        std::erase(message, '\t');
+        return message.substr(0, message.find_last_not_of('\n') + 1);
+    }
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection_{nullptr, PQfinish};
+    StatementCache<std::string> statements_;
+    std::uint64_t preparedCount_ = 0;
+};
+
+/// "user:secret@", also when the secret has a slash that makes libpq take it for a port and a database.
+bool hasPasswordAfterUser(std::string_view url)
+{
+    url.remove_prefix(url.find("://") + 3);
+    return url.substr(0, url.find('=')).rfind('@') != std::string_view::npos && url.find(':') < url.find('@');
+}
+
+} // namespace
+
+std::unique_ptr<Driver> openPostgreSQL(const std::string& url)
+{
+    return std::make_unique<PostgreSQLDriver>(url);
+}
+
+void checkPostgreSQLUrl(const std::string& url)
+{
+    // libpq's reason would quote the URL, and with it any password.
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(url.c_str(), nullptr),
+                                                                               PQconninfoFree);
+    bool hasPassword = hasPasswordAfterUser(url);
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        hasPassword = hasPassword || (option->val && std::string_view(option->keyword).ends_with("password"));
+    if (hasPassword)
+        throw DatabaseError("The database URL must not hold a password. Put it into the password file (~/.pgpass, or "
+                            "the one that PGPASSFILE names) or into the environment variable PGPASSWORD.");
+    if (!options)
+        throw DatabaseError("The database URL is not of the form postgresql://user@host:port/database?option=value.");
+}
+
+} // namespace korva

@@ -1,0 +1,313 @@
+#include "platform/database/query.h"
+
+#include "platform/database/column_sql.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+
+namespace korva {
+
+namespace {
+
+enum class JoinKind { AtMostOne, Many, Inner };
+
+struct Join {
+    const Table* table;
+    Condition on;
+    JoinKind kind;
+};
+
+struct Ordering {
+    ColumnRef column;
+    Direction direction;
+};
+
+/// Where a page starts: at a row's values in the leading columns of the order.
+struct PageStart {
+    std::vector<Value> values;
+    bool inclusive = false;
+};
+
+/// What null sorts as. Those of dates and times come before all others, both as text and as PostgreSQL reads them.
+std::string sortingBlank(const Column& column)
+{
+    if (column.type().kind == Kind::Time)
+        return "-00:00:01";
+    return isTemporal(column) ? "-infinity" : column.type().isNumber() ? "0" : "";
+}
+
+std::string withNullAsBlank(const Column& column)
+{
+    const Kind kind = column.type().kind;
+    const bool onSQLite = engine() == Engine::SQLite;
+    std::string name = qualifiedName(column);
+    if (kind == Kind::Time && !onSQLite)
+        name = "CAST(" + name + " AS INTERVAL)"; // no time is earlier than midnight
+    const bool storedAsNumber = column.type().isNumber() && kind != Kind::Decimal;
+    const std::string blank = storedAsNumber ? sortingBlank(column) : '\'' + sortingBlank(column) + '\'';
+    return "COALESCE(" + name + ", " + blank + (kind == Kind::Decimal && onSQLite ? ") COLLATE decimal" : ")");
+}
+
+Value sortingParameter(const Column& column, const Value& given)
+{
+    const Value value = comparableWith(column, given);
+    if (isTemporal(column))
+        return value.isBlank() ? sortingBlank(column) : value.text();
+    return parameterFor(column, value);
+}
+
+} // namespace
+
+struct Query::Clauses {
+    const Table* table;
+    std::shared_ptr<const Columns> selected;
+    std::vector<Join> joins;
+    Condition condition;
+    std::vector<Ordering> order;
+    PageStart start;
+    std::optional<int> limit;
+    bool forUpdate = false;
+
+    [[nodiscard]] Columns identity() const
+    {
+        Columns columns = table->primaryKey().columns;
+        for (const Join& join : joins)
+            if (join.kind == JoinKind::Many)
+                std::ranges::copy(join.table->primaryKey().columns, std::back_inserter(columns));
+        return columns;
+    }
+
+    /// The first table's key is never null, and only the bare column is found in its index.
+    [[nodiscard]] std::string sortKey(const Column& column) const
+    {
+        return isAmong(column, table->primaryKey().columns) ? qualifiedName(column) : withNullAsBlank(column);
+    }
+
+    [[nodiscard]] Condition afterStart() const
+    {
+        // Both engines would scan from the first row that has the pinned values if these were compared again.
+        std::vector<std::string> keys;
+        std::vector<Value> values;
+        for (std::size_t place = 0; place < start.values.size(); ++place) {
+            const Column& column = *order.at(place).column;
+            if (condition.pins(column, start.values[place]))
+                continue;
+            keys.push_back(sortKey(column));
+            values.push_back(sortingParameter(column, start.values[place]));
+        }
+        if (keys.empty())
+            return start.values.empty() || start.inclusive ? Condition() : Condition::never();
+        const std::string beyond = order.front().direction == Direction::Ascending ? ">" : "<";
+        return Condition(Sql{'(' + joined(keys, ", ") + ") " + beyond + (start.inclusive ? "= (" : " (")
+                                 + placeholders(keys.size()) + ')',
+                             std::move(values)});
+    }
+
+    [[nodiscard]] std::string orderClause() const
+    {
+        Columns sorted;
+        std::vector<std::string> terms;
+        const auto add = [&](ColumnRef column, Direction direction) {
+            if (isAmong(*column, sorted))
+                return;
+            sorted.push_back(column);
+            terms.push_back(sortKey(*column) + (direction == Direction::Descending ? " DESC" : ""));
+        };
+        for (const Ordering& ordering : order)
+            add(ordering.column, ordering.direction);
+        for (const ColumnRef column : identity())
+            add(column, Direction::Ascending);
+        return " ORDER BY " + joined(terms, ", ");
+    }
+
+    /// Of all rows that the conditions allow, in no order.
+    [[nodiscard]] Sql unorderedSelect(const std::string& results) const
+    {
+        Sql sql{"SELECT " + results + " FROM " + aliasedName(*table)};
+        for (const Join& join : joins) {
+            sql.text += (join.kind == JoinKind::Inner ? " JOIN " : " LEFT JOIN ") + aliasedName(*join.table) + " ON ";
+            sql += join.on.sql().text.empty() ? Sql{"1 = 1"} : join.on.sql();
+        }
+        return sql += whereClause(*table, afterStart() && condition);
+    }
+
+    [[nodiscard]] Sql orderedSelect(const std::string& results) const
+    {
+        Sql sql = unorderedSelect(results);
+        sql.text += orderClause();
+        if (limit)
+            sql.text += " LIMIT " + std::to_string(*limit);
+        if (forUpdate && engine() == Engine::PostgreSQL)
+            sql.text += " FOR UPDATE OF " + quotedIdentifier(table->prefix());
+        return sql;
+    }
+
+    /// The order matters only where it decides which rows are taken, or in which sequence they are locked.
+    [[nodiscard]] Sql selectInAnyOrder(const std::string& results) const
+    {
+        return limit || forUpdate ? orderedSelect(results) : unorderedSelect(results);
+    }
+
+    [[nodiscard]] Value aggregate(std::string_view function, const std::string& operand) const
+    {
+        const Sql rows = selectInAnyOrder(operand + " AS operand");
+        return execute({"SELECT " + std::string(function) + "(operand) FROM (" + rows.text + ") AS found", rows.values})
+            .first();
+    }
+};
+
+Query::Query(const Table& table)
+    : clauses_(std::make_shared<const Clauses>(Clauses{&table, std::make_shared<const Columns>(table.columns())}))
+{
+}
+
+Query::Query(const Query&) = default;
+Query& Query::operator=(const Query&) = default;
+Query::~Query() = default;
+
+template <typename Change>
+Query Query::with(Change change) const
+{
+    auto clauses = std::make_shared<Clauses>(*clauses_);
+    change(*clauses);
+    Query changed = *this;
+    changed.clauses_ = std::move(clauses);
+    return changed;
+}
+
+Query Query::join(const Table& table, const Condition& on) const
+{
+    return with([&](Clauses& clauses) { clauses.joins.push_back({&table, on, JoinKind::AtMostOne}); });
+}
+
+Query Query::joinMany(const Table& table, const Condition& on) const
+{
+    return with([&](Clauses& clauses) { clauses.joins.push_back({&table, on, JoinKind::Many}); });
+}
+
+Query Query::innerJoin(const Table& table, const Condition& on) const
+{
+    return with([&](Clauses& clauses) { clauses.joins.push_back({&table, on, JoinKind::Inner}); });
+}
+
+Query Query::where(const Condition& condition) const
+{
+    return with([&](Clauses& clauses) { clauses.condition = clauses.condition && condition; });
+}
+
+Query Query::select(const Columns& columns) const
+{
+    return with([&](Clauses& clauses) { clauses.selected = std::make_shared<const Columns>(columns); });
+}
+
+Query Query::orderBy(const Column& column, Direction direction) const
+{
+    return with([&](Clauses& clauses) { clauses.order.push_back({column, direction}); });
+}
+
+Query Query::limit(int rows) const
+{
+    return with([&](Clauses& clauses) { clauses.limit = std::max(rows, 0); });
+}
+
+Query Query::forUpdate() const
+{
+    return with([](Clauses& clauses) { clauses.forUpdate = true; });
+}
+
+Query Query::seek(const Columns& order, Direction direction, const std::vector<Value>& start, bool inclusive) const
+{
+    return with([&](Clauses& clauses) {
+        clauses.order.clear();
+        for (const ColumnRef column : order)
+            clauses.order.push_back({column, direction});
+        clauses.start = {start, inclusive};
+    });
+}
+
+const Table& Query::table() const
+{
+    return *clauses_->table;
+}
+
+Columns Query::identity() const
+{
+    return clauses_->identity();
+}
+
+Sql Query::sql() const
+{
+    std::vector<std::string> results;
+    for (const ColumnRef column : *clauses_->selected)
+        results.push_back(qualifiedName(*column));
+    return clauses_->orderedSelect(joined(results, ", "));
+}
+
+std::vector<Record> Query::rows() const
+{
+    const Columns& columns = *clauses_->selected;
+    ResultSet result = execute(sql());
+    std::vector<Record> records;
+    records.reserve(result.rows.size());
+    for (std::vector<Value>& values : result.rows) {
+        for (std::size_t place = 0; place < columns.size(); ++place)
+            values[place] = readFrom(*columns[place], values[place]);
+        records.emplace_back(clauses_->selected, std::move(values));
+    }
+    return records;
+}
+
+std::optional<Record> Query::first() const
+{
+    std::vector<Record> found = limit(std::min(clauses_->limit.value_or(1), 1)).rows();
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+bool Query::any() const
+{
+    if (clauses_->forUpdate)
+        return count() > 0; // EXISTS would lock only the first row
+    Sql sql{"SELECT "};
+    return !execute(sql += exists(*this).sql()).first().isBlank();
+}
+
+int Query::count() const
+{
+    return clauses_->aggregate("count", "1").as<int>();
+}
+
+Decimal Query::sum(const Column& column) const
+{
+    return clauses_->aggregate("sum", qualifiedName(column)).decimal();
+}
+
+Value Query::firstValue(const Column& column) const
+{
+    const auto row = select({column}).first();
+    return row ? row->value(column) : Value::blank(column.type().kind);
+}
+
+Value Query::aggregate(std::string_view function, const Column& column) const
+{
+    return readFrom(column, clauses_->aggregate(function, qualifiedName(column)));
+}
+
+Query from(const Table& table)
+{
+    return Query(table);
+}
+
+Condition exists(const Query& query)
+{
+    Sql rows = query.clauses_->selectInAnyOrder("1");
+    return Condition(Sql{"EXISTS (" + rows.text + ')', std::move(rows.values)});
+}
+
+std::optional<Record> findRow(const Table& table, const std::vector<Value>& key)
+{
+    return from(table).where(matches(table.primaryKey().columns, key)).first();
+}
+
+} // namespace korva

@@ -1,0 +1,186 @@
+// The driver for an SQLite file.
+#include "platform/database/driver.h"
+#include "platform/database/sqlite_decimal.h"
+#include "platform/database/statement_cache.h"
+#include "platform/runtime/text.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <utility>
+
+namespace korva {
+
+namespace {
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// Tries every millisecond for a minute. SQLite's own handler backs off, so whoever had waited longest would starve.
+int waitWhileBusy(void*, int attempts)
+{
+    if (attempts >= 60'000)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+DatabaseError::Cause causeOf(int extendedCode)
+{
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+        return DatabaseError::Cause::DuplicateKey;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return DatabaseError::Cause::Relation;
+    default:
+        return DatabaseError::Cause::Other;
+    }
+}
+
+int bindValue(sqlite3_stmt* statement, int place, const Value& value)
+{
+    if (bindsAsNull(value))
+        return sqlite3_bind_null(statement, place);
+    if (const auto* whole = std::get_if<std::int64_t>(&value.content()))
+        return sqlite3_bind_int64(statement, place, *whole);
+    if (const auto* real = std::get_if<double>(&value.content()))
+        return sqlite3_bind_double(statement, place, *real);
+    // As a number where that loses nothing: SQLite holds any text greater than any computed number.
+    if (const auto* decimal = std::get_if<Decimal>(&value.content())) {
+        if (const auto whole = exactInteger(*decimal))
+            return sqlite3_bind_int64(statement, place, *whole);
+        if (const auto real = exactReal(*decimal))
+            return sqlite3_bind_double(statement, place, *real);
+    }
+    const std::string text = validUtf8(value.text());
+    return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+Value valueAt(sqlite3_stmt* statement, int place)
+{
+    switch (sqlite3_column_type(statement, place)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, place);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, place);
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, place));
+        return std::string_view(text, sqlite3_column_bytes(statement, place));
+    }
+}
+
+class SQLiteDriver : public Driver {
+public:
+    SQLiteDriver(const std::string& path, bool createFile)
+    {
+        sqlite3* opened = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createFile ? SQLITE_OPEN_CREATE : 0);
+        const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+        database_.reset(opened);
+        check(result);
+        check(sqlite3_busy_handler(opened, waitWhileBusy, nullptr));
+        // Otherwise a misspelt quoted name would silently be a text.
+        check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
+        check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
+        check(installDecimals(opened));
+        SQLiteDriver::executeScript("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
+    }
+
+    ResultSet execute(const Sql& sql) override
+    {
+        // A statement that is not reset would keep its snapshot of the database.
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(prepared(sql.text), sqlite3_reset);
+        sqlite3_stmt* statement = running.get();
+        if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement), sql.values.size()))
+            throw DatabaseError("The statement does not have one placeholder for each value: " + sql.text);
+        for (int place = 1; const Value& value : sql.values)
+            check(bindValue(statement, place++, value));
+        return run(statement);
+    }
+
+    void executeScript(const std::string& statements) override
+    {
+        check(sqlite3_exec(database_.get(), statements.c_str(), nullptr, nullptr, nullptr));
+    }
+
+    std::string begin(Transaction::Access access) const override
+    {
+        // A writer takes the lock first: SQLite cannot wait for it once the transaction has read something.
+        return access == Transaction::ReadOnly ? "BEGIN; PRAGMA query_only = ON" : "BEGIN IMMEDIATE";
+    }
+
+    void rollback() override
+    {
+        if (!sqlite3_get_autocommit(database_.get()))
+            executeScript("ROLLBACK");
+        executeScript("PRAGMA query_only = OFF");
+    }
+
+private:
+    void check(int result) const
+    {
+        if (result != SQLITE_OK)
+            throw DatabaseError(sqlite3_errmsg(database_.get()), causeOf(sqlite3_extended_errcode(database_.get())));
+    }
+
+    /// Null for a text without a statement. Moves `text` on to what follows the statement.
+    Statement prepareNext(const char*& text) const
+    {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v3(database_.get(), text, -1, SQLITE_PREPARE_PERSISTENT, &statement, &text));
+        return {statement, sqlite3_finalize};
+    }
+
+    sqlite3_stmt* prepared(const std::string& text)
+    {
+        if (const Statement* cached = statements_.find(text))
+            return cached->get();
+        const char* rest = text.c_str();
+        Statement statement = prepareNext(rest);
+        if (!statement || prepareNext(rest))
+            throw DatabaseError("Exactly one statement is expected: " + text);
+        statements_.makeRoom();
+        return statements_.add(text, std::move(statement)).get();
+    }
+
+    ResultSet run(sqlite3_stmt* statement) const
+    {
+        ResultSet result;
+        const auto changesBefore = sqlite3_total_changes64(database_.get());
+        int step = sqlite3_step(statement);
+        const int width = sqlite3_column_count(statement);
+        for (; step == SQLITE_ROW; step = sqlite3_step(statement)) {
+            auto& row = result.rows.emplace_back();
+            row.reserve(width);
+            for (int place = 0; place < width; ++place)
+                row.push_back(valueAt(statement, place));
+        }
+        if (step != SQLITE_DONE)
+            check(step);
+        for (int place = 0; place < width; ++place)
+            result.names.emplace_back(sqlite3_column_name(statement, place));
+        // After a statement that writes no rows, sqlite3_changes still tells of an earlier one.
+        if (sqlite3_total_changes64(database_.get()) != changesBefore)
+            result.changed = sqlite3_changes64(database_.get());
+        return result;
+    }
+
+    Database database_{nullptr, sqlite3_close_v2};
+    StatementCache<Statement> statements_;
+};
+
+} // namespace
+
+std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile)
+{
+    if (std::error_code error; !createFile && !std::filesystem::exists(path, error) && !error)
+        throw DatabaseError("the file does not exist");
+    return std::make_unique<SQLiteDriver>(path, createFile);
+}
+
+} // namespace korva

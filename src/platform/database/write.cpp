@@ -1,0 +1,259 @@
+#include "platform/database/write.h"
+
+#include "platform/database/column_sql.h"
+#include "platform/database/refusal.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+
+namespace korva {
+
+namespace {
+
+using Cause = DatabaseError::Cause;
+
+struct RegisteredTrigger {
+    const Table* table; ///< possibly not yet constructed when the trigger registers
+    void (*action)(const Record* before, const Record* after);
+};
+
+std::vector<RegisteredTrigger>& triggers()
+{
+    static std::vector<RegisteredTrigger> all;
+    return all;
+}
+
+bool hasTriggers(const Table& table)
+{
+    return std::ranges::any_of(triggers(), [&](const auto& trigger) { return trigger.table->name() == table.name(); });
+}
+
+/// The column of `table` that `column` is, though it may belong to another record over the same table.
+const Column& counterpart(const Table& table, const Column& column)
+{
+    if (column.table().name() != table.name())
+        throw std::logic_error(column.label() + " is not a column of " + std::string(table.name()));
+    return *table.columns()[column.index()];
+}
+
+/// A whole row of `table` with the values of `source`.
+Record asRowOf(const Table& table, const Record& source)
+{
+    Record row(table);
+    for (std::size_t place = 0; place < source.columns().size(); ++place)
+        row.set(counterpart(table, *source.columns()[place]), source.values()[place]);
+    return row;
+}
+
+Record withValues(const Table& table, Record row, const Assignments& values)
+{
+    for (const auto& [column, value] : values)
+        row.set(counterpart(table, *column), value);
+    return row;
+}
+
+void fireTriggers(const Table& table, const Record* before, const Record* after)
+{
+    for (const RegisteredTrigger& trigger : triggers()) {
+        if (trigger.table->name() != table.name())
+            continue;
+        const auto columns = std::make_shared<const Columns>(trigger.table->columns());
+        const Record old = before ? Record(columns, before->values()) : Record();
+        const Record written = after ? Record(columns, after->values()) : Record();
+        trigger.action(before ? &old : nullptr, after ? &written : nullptr);
+    }
+}
+
+Value storedParameter(const Column& column, const Value& value)
+{
+    if (!value.isBlank() || !storesBlankAsNull(column))
+        return parameterFor(column, value);
+    if (isInPrimaryKey(column))
+        throw DatabaseError(std::string(column.name()) + " must be filled in: it is part of the key of "
+                            + std::string(column.table().name()) + '.');
+    return {};
+}
+
+/// Runs a write in a transaction of its own, so that the reason for a refusal can be looked for afterwards.
+template <typename ExplainRelation>
+int runWrite(const Table& table, const Sql& statement, ExplainRelation explainRelation)
+{
+    try {
+        return static_cast<int>(atomically([&] { return execute(statement).changed; }));
+    } catch (const DatabaseError& error) {
+        if (error.cause() == Cause::DuplicateKey)
+            throw duplicateKey(error, table);
+        if (error.cause() == Cause::Relation)
+            throw explainRelation(error);
+        throw;
+    }
+}
+
+void insertRows(const Table& table, std::span<const Record> rows)
+{
+    const std::string tuple = '(' + placeholders(table.columns().size()) + ')';
+    Sql sql{"INSERT INTO " + sqlName(table) + " (" + nameList(table.columns()) + ") VALUES "
+            + joined(std::vector(rows.size(), tuple), ", ")};
+    for (const Record& row : rows)
+        for (const ColumnRef column : table.columns())
+            sql.values.push_back(storedParameter(*column, row.value(*column)));
+    runWrite(table, sql, [&](const DatabaseError& error) { return missingParent(error, table, rows); });
+}
+
+int updateRows(const Table& table, const Assignments& values, const Condition& where)
+{
+    const Record assigned = withValues(table, Record(table), values);
+    std::vector<std::string> settings;
+    Sql sql;
+    for (const ColumnRef column : table.columns()) {
+        if (std::ranges::none_of(values, [&](const auto& value) { return value.column->index() == column->index(); }))
+            continue;
+        settings.push_back(sqlName(*column) + " = ?");
+        sql.values.push_back(storedParameter(*column, assigned.value(*column)));
+    }
+    sql.text = "UPDATE " + aliasedName(table) + " SET " + joined(settings, ", ");
+    return runWrite(table, sql += whereClause(table, where), [&](const DatabaseError& error) {
+        const Record refused = withValues(table, from(table).where(where).first().value_or(Record(table)), values);
+        return missingParent(error, table, {&refused, 1});
+    });
+}
+
+int deleteRows(const Table& table, const Condition& where)
+{
+    Sql sql{"DELETE FROM " + aliasedName(table)};
+    return runWrite(table, sql += whereClause(table, where),
+                    [&](const DatabaseError& error) { return stillReferredTo(error, table, where); });
+}
+
+/// For a table with triggers: locks the rows, and counts those for which `write` answers true.
+template <typename Write>
+int writeEachRow(const Table& table, const Condition& where, Write write)
+{
+    return atomically([&] {
+        int written = 0;
+        for (const Record& row : from(table).where(where).forUpdate().rows())
+            written += write(row);
+        return written;
+    });
+}
+
+Value drawNumber(const Column& column, const Condition& scope)
+{
+    const Table& table = column.table();
+    lockUntilCommit(sqlName(table) + '.' + sqlName(column));
+    Sql highest{"SELECT max(" + qualifiedName(column) + ") FROM " + aliasedName(table)};
+    return Value(execute(highest += whereClause(table, scope)).first().decimal() + 1).storedAs(column.type());
+}
+
+bool needsNumber(const Table& table, const Record& row)
+{
+    const Key& key = table.primaryKey();
+    return key.autoNumbered && row.value(*key.columns.back()).isBlank();
+}
+
+void giveNumber(const Table& table, Record& row)
+{
+    const Columns& key = table.primaryKey().columns;
+    const Columns scope(key.begin(), key.end() - 1);
+    row.set(*key.back(), drawNumber(*key.back(), matches(scope, row.valuesOf(scope))));
+}
+
+} // namespace
+
+Record insertInto(const Table& table, Record row)
+{
+    row = asRowOf(table, row);
+    if (!needsNumber(table, row) && !hasTriggers(table)) {
+        insertRows(table, {&row, 1});
+        return row;
+    }
+    return atomically([&] {
+        if (needsNumber(table, row))
+            giveNumber(table, row);
+        insertRows(table, {&row, 1});
+        if (!hasTriggers(table))
+            return row;
+        fireTriggers(table, nullptr, &row);
+        return from(table).where(hasKeyOf(table, row)).first().value_or(row); // a trigger may have changed it
+    });
+}
+
+Record insertInto(const Table& table, const Assignments& values)
+{
+    return insertInto(table, withValues(table, Record(table), values));
+}
+
+void insertAll(const Table& table, const std::vector<Record>& rows)
+{
+    // A trigger must see the table as it is after its own row, not after a later one.
+    constexpr std::size_t ValuesPerStatement = 4000;
+    const std::size_t batchSize = hasTriggers(table) ? 1 : ValuesPerStatement / table.columns().size();
+    Transaction transaction;
+    for (auto next = rows.begin(); next != rows.end();) {
+        std::vector<Record> batch;
+        while (next != rows.end() && batch.size() < batchSize)
+            batch.push_back(asRowOf(table, *next++));
+        insertRows(table, batch);
+        for (const Record& row : batch)
+            fireTriggers(table, nullptr, &row);
+    }
+    transaction.commit();
+}
+
+int update(const Table& table, const Assignments& values, const Condition& where)
+{
+    if (values.empty())
+        return from(table).where(where).count();
+    if (!hasTriggers(table))
+        return updateRows(table, values, where);
+    return writeEachRow(table, where, [&](const Record& before) {
+        if (updateRows(table, values, hasKeyOf(table, before)) == 0)
+            return false;
+        const Record after = withValues(table, before, values);
+        fireTriggers(table, &before, &after);
+        return true;
+    });
+}
+
+int deleteFrom(const Table& table, const Condition& where)
+{
+    if (!hasTriggers(table))
+        return deleteRows(table, where);
+    return writeEachRow(table, where, [&](const Record& before) {
+        if (deleteRows(table, hasKeyOf(table, before)) == 0)
+            return false;
+        fireTriggers(table, &before, nullptr);
+        return true;
+    });
+}
+
+void upsert(const Table& table, const Assignments& values)
+{
+    const Record row = withValues(table, Record(table), values);
+    Assignments others = values;
+    std::erase_if(others, [](const Assignment& value) { return isInPrimaryKey(*value.column); });
+    const auto updated = [&] { return update(table, others, hasKeyOf(table, row)) > 0; };
+    atomically([&] {
+        if (updated())
+            return;
+        try {
+            insertInto(table, row);
+        } catch (const DatabaseError& error) {
+            // Someone else may have inserted the row in between.
+            if (error.cause() != Cause::DuplicateKey || !updated())
+                throw;
+        }
+    });
+}
+
+int nextNumber(const Field<int>& column, const Condition& scope)
+{
+    return drawNumber(column, scope).as<int>();
+}
+
+Trigger::Trigger(const Table& table, void (*action)(const Record* before, const Record* after))
+{
+    triggers().push_back({&table, action});
+}
+
+} // namespace korva
