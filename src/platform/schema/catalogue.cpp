@@ -1,4 +1,4 @@
-// Defines the record of every table and view. A module's header includes those of its parents, so parents come first.
+// Defines the record of every table and view. Each header includes what its views read, which therefore comes first.
 #define KORVA_DEFINE_RECORDS
 
 #include "platform/schema/approval.h"
@@ -19,3 +19,8 @@
 #include "platform/schema/routing.h"
 #include "platform/schema/system.h"
 #include "platform/schema/workcenter.h"
+
+const korva::Table& korva::workCenterTable()
+{
+    return MFW;
+}

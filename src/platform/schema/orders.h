@@ -95,7 +95,6 @@ struct MF_OrderDtl : Table {
     FIELD(LineNo, Long);
     FIELD(WCID, Text, 10);
     PrimaryKey primary{{SiteID, Sys, LineNo}, AutoNumbered};
-    Index byWorkCenter{{WCID}};
     Relation order{{SiteID, Sys}, MFOH2, OnDelete::Cascade};
     Relation workCenter{{WCID}, MFW, OnDelete::Refuse};
 };

@@ -20,6 +20,9 @@ enum class Transcode {
 
 enum class Numbering { Manual = 1, Continuous = 2, Periodic = 3, YYMM = 4, YYYY = 5 };
 
+/// MF_WorkCenter, which cannot be declared first because it refers to the types in its turn.
+const Table& workCenterTable();
+
 /// The types under which production documents are filed.
 struct MF_TrType : Table {
     FIELD(TrType, Text, 5);
@@ -41,6 +44,7 @@ struct MF_TrType : Table {
     FIELD(UsePrevReq, Byte);
     FIELD(CreateLocTrf_, Short); // inspection: 1 moves the accepted goods on approval
     PrimaryKey primary{{TrType}};
+    Relation workCenter{{WCID}, workCenterTable(), OnDelete::Refuse};
 };
 RECORD(MF_TrType, MFTT);
 

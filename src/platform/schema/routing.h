@@ -41,7 +41,6 @@ struct MF_RoutingDtl : Table {
     FIELD(RateFactor, Decimal, 19, 4);
     PrimaryKey primary{{Sys2}, AutoNumbered};
     UniqueKey byRevision{{Sys, OperNo, Rev}};
-    Index byWorkCenter{{WCID}};
     Relation routing{{Sys}, MFR1, OnDelete::Cascade};
     Relation workCenter{{WCID}, MFW, OnDelete::Refuse};
 };
@@ -66,7 +65,6 @@ struct MF_RoutingDtlMch : Table {
     FIELD(ToolkitID, Text, 30);
     PrimaryKey primary{{Sys3}, AutoNumbered};
     Index byOperation{{Sys2, Sys3}};
-    Index byMachine{{McID}};
     Relation operation{{Sys2}, MFR2, OnDelete::Cascade};
     Relation machine{{McID}, MFM, OnDelete::Refuse};
     Relation toolkit{{ToolkitID}, MFTK, OnDelete::Refuse};
