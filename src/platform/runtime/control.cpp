@@ -112,8 +112,11 @@ ControlView Control::view() const
     // The window leaves the id after each control's own free for this line.
     ControlView line{.id = id_ + 1, .kind = ControlKind::Row, .hidden = own.hidden, .disabled = own.disabled};
     line.children.push_back(std::move(own));
-    for (const Control* child : children_)
+    for (const Control* child : children_) {
         line.children.push_back(child->view());
+        if (child->kind_ == ControlKind::Button)
+            line.children.back().lookupFor = id_;
+    }
     return line;
 }
 

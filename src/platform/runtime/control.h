@@ -108,8 +108,7 @@ public:
     /// The event waits until the current one has been handled, along with any window that opens.
     void post(EventKind event = AcceptedEvent);
 
-    /// Whether the window's layout holds it.
-    [[nodiscard]] bool placed() const { return window_ != nullptr; }
+    [[nodiscard]] bool inLayout() const { return parent_ != nullptr; }
 
 protected:
     Control(ControlKind kind, std::string caption, States states);
@@ -118,7 +117,6 @@ protected:
     /// The children of any other control than a container stand after it on its line and share its states.
     void addChild(Control& child) { children_.push_back(&child); }
     [[nodiscard]] const std::vector<Control*>& children() const { return children_; }
-    [[nodiscard]] int id() const { return id_; }
 
     /// Once, after the window's INIT and before it first shows.
     virtual void open() {}

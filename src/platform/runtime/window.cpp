@@ -73,8 +73,7 @@ void Window::enrol(Control& control, Control* parent)
 
 void Window::adopt(Control& control)
 {
-    if (!control.placed())
-        control.window_ = this;
+    control.window_ = this;
 }
 
 Control* Window::find(int id) const
@@ -261,7 +260,6 @@ void Window::takeKeyInput(const Input& input)
     }
 }
 
-/// False when the text is invalid or a rule refused it or moved the focus.
 bool Window::acceptEdit()
 {
     if (!edit_)

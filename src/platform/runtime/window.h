@@ -72,6 +72,8 @@ protected:
     [[nodiscard]] Control* focus() const { return focus_; }
     /// Puts a value into the focused control as if the user had typed or chosen it.
     void enterIntoFocus(const Value& value);
+    /// Accepts the entry being edited. False when its text is invalid, or a rule refused it or moved the focus.
+    [[nodiscard]] bool acceptEdit();
     /// Selects the first empty required control, or the first whose accept-all rules refuse, and answers false.
     [[nodiscard]] bool acceptAll();
 
@@ -107,7 +109,6 @@ private:
     bool take(const Input& input);
     bool takeAimed(const Input& input, Control& control);
     void takeKeyInput(const Input& input);
-    [[nodiscard]] bool acceptEdit();
     bool settle();
     Result dispatch(const Event& event);
 

@@ -1,0 +1,6 @@
+// The windows of calendars, shifts, employees and scenarios.
+#pragma once
+
+namespace korva {
+
+} // namespace korva

@@ -1,0 +1,6 @@
+// The windows of certificates of analysis.
+#pragma once
+
+namespace korva {
+
+} // namespace korva

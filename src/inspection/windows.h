@@ -1,0 +1,6 @@
+// The windows of quality inspection.
+#pragma once
+
+namespace korva {
+
+} // namespace korva

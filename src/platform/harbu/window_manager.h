@@ -1,0 +1,100 @@
+// The controller that every window of the library derives from: request and response, access rights, and the lists.
+#pragma once
+
+#include "platform/harbu/request.h"
+#include "platform/rights/access.h"
+#include "platform/runtime/window.h"
+
+#include <source_location>
+
+namespace korva {
+
+class KWBSQL1;
+
+/// What a missing right does to the controls it governs.
+enum class Denial { Disable, Hide, MakeReadOnly };
+
+/// What a list tells the suite when it opens and closes.
+enum class Notice { None, Count, CountAndAccess };
+
+/// The constructor lays the window out and gives the controls their rules; it asks nothing of the database, since
+/// the user's right to the window is tested after it. Set-up that needs data belongs in INIT.
+class WINDOWMANAGER : public Window {
+public:
+    /// Runs the window and answers in GLOBALRESPONSE. The calling function gives it its procedure name.
+    void RUN(std::source_location procedure = std::source_location::current());
+
+    [[nodiscard]] Request request() const { return request_; }
+
+    /// Runs another window and tells whether it completed.
+    virtual bool call(const Procedure& procedure, Request request = RequestNone);
+    /// As callLookup.
+    [[nodiscard]] virtual std::optional<Value> lookUp(const Procedure& lookup, const Column& key, const Value& start);
+
+    /// Reloads every list, each keeping its current row.
+    void RESET();
+    /// Closes the window with that answer when the current event has been handled.
+    void finish(Response response);
+
+    /// The list that last had the focus, at first the first; null without lists.
+    [[nodiscard]] KWBSQL1* activeList() const { return activeList_; }
+
+protected:
+    /// Takes the request from GLOBALREQUEST.
+    explicit WINDOWMANAGER(std::string title);
+
+    void setRequest(Request request) { request_ = request; }
+    [[nodiscard]] Response response() const { return response_; }
+
+    /// Without the Access right the window then does not open. Rights are read again on every gain of focus.
+    void guard(const Security& security);
+    void rereadRightsOnEveryEvent() { rereadsRights_ = true; }
+    /// The controls are denied while the right is missing, whatever the window's own rules say.
+    void govern(std::string_view right, const Controls& controls, Denial denial = Denial::Disable);
+    [[nodiscard]] bool granted(std::string_view right) const { return RightsMask & security_->bitOf(right); }
+    /// Whether the user was of the top access level when the rights were last read.
+    [[nodiscard]] bool atTopLevel() const { return topLevel_; }
+
+    void notifySuite(Notice notice) { notice_ = notice; }
+
+    /// The window's own set-up, before its lists load. Anything but ResultContinue keeps it from opening.
+    virtual Result INIT() { return ResultContinue; }
+    /// Once, with the lists loaded, just before the window shows.
+    virtual void OPEN() {}
+    /// The window is closing, whichever way; `response` tells how. ResultEventDone keeps it open.
+    virtual Result TAKECLOSEEVENT() { return ResultContinue; }
+    /// The window has closed, or was kept from opening by INIT or its record's preparation.
+    virtual void KILL() {}
+
+    // For the kinds of window that the frame derives from this one.
+    virtual Result prepareRecord() { return ResultContinue; }
+    virtual void releaseRecord() {}
+    Result takeEvent(const Event& event) override;
+    bool takeKey(int key) override;
+    [[nodiscard]] const std::vector<KWBSQL1*>& lists() const { return lists_; }
+    [[nodiscard]] const std::string& procedureName() const { return procedureName_; }
+
+private:
+    friend class KWBSQL1;
+
+    Result prepare() final;
+    void report(const std::exception& failure) final;
+    void ReadRights();
+    void notify(bool opened);
+
+    std::string procedureName_;
+    Request request_;
+    Response response_ = ResponseCancelled;
+    bool admitted_ = false;
+
+    std::optional<Security> security_;
+    std::uint32_t RightsMask = 0;
+    bool topLevel_ = false;
+    bool rereadsRights_ = false;
+
+    Notice notice_ = Notice::None;
+    std::vector<KWBSQL1*> lists_;
+    KWBSQL1* activeList_ = nullptr;
+};
+
+} // namespace korva

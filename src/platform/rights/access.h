@@ -1,0 +1,28 @@
+// What the signed-in user may do in a window, and the editor in which that is granted.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace korva {
+
+/// How a window guards itself. Windows of one security name share their rights.
+struct Security {
+    std::string_view name;
+    /// Up to 32 slots separated by "|", of which some may be empty. Rights are stored by position.
+    std::string_view rights = "Access|Insert|Change|Delete";
+
+    /// Throws std::logic_error for a right that is not in the list.
+    [[nodiscard]] std::uint32_t bitOf(std::string_view right) const;
+};
+
+/// The top level holds every right but those called "Restrict ...", which take an ability away.
+[[nodiscard]] std::uint32_t ds_Allowed(const Security& security);
+
+/// Opens the rights editor, for users of the top level only.
+void ds_SetAccess(const Security& security);
+
+enum SecurityMessage { AccessRestricted };
+void ds_SecwinMessage(SecurityMessage key);
+
+} // namespace korva

@@ -1,0 +1,19 @@
+// Stand-ins for the suite's other libraries, which start and stop with this one.
+#pragma once
+
+#include <vector>
+
+namespace korva {
+
+class ERRORCLASS;
+class INICLASS;
+
+enum class SuiteLibrary { HARBU, RUDIX, POLVE, BRESKOLIND, VELTAS };
+
+/// Either argument may be null. HARBU takes over those that are not; the others have nothing to set up.
+void startLibrary(SuiteLibrary library, ERRORCLASS* errors, INICLASS* settings);
+void stopLibrary(SuiteLibrary library);
+/// In the order they were started.
+[[nodiscard]] std::vector<SuiteLibrary> runningLibraries();
+
+} // namespace korva

@@ -1,0 +1,6 @@
+// The windows of cost pre-calculation.
+#pragma once
+
+namespace korva {
+
+} // namespace korva

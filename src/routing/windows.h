@@ -1,0 +1,6 @@
+// The windows of cost codes and routings.
+#pragma once
+
+namespace korva {
+
+} // namespace korva

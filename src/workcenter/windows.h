@@ -1,0 +1,6 @@
+// The windows of work centers, machines and tools.
+#pragma once
+
+namespace korva {
+
+} // namespace korva
