@@ -17,7 +17,10 @@ namespace {
 
 Button updateButton(ButtonStyle style, const char* word, const char* detailWord, Icon icon, const char* tip)
 {
-    return Button(style == ButtonStyle::Words ? word : style == ButtonStyle::Detail ? detailWord : "", icon, Normal, tip);
+    return Button(style == ButtonStyle::Words    ? word
+                  : style == ButtonStyle::Detail ? detailWord
+                                                 : "",
+                  icon, Normal, tip);
 }
 
 Picture searchPicture(const ValueType& type)
@@ -32,7 +35,9 @@ KWBSQL1::KWBSQL1(Browse browse, States states)
       insertButton(updateButton(browse.buttons, "&Insert", "ADD", Icon::Insert, "Insert new record.")),
       changeButton(updateButton(browse.buttons, "&Change", "Edit", Icon::Change, "Change current record.")),
       deleteButton(updateButton(browse.buttons, "&Delete", "Delete", Icon::Delete, "Delete current record.")),
-      browse_(std::move(browse)), order_(browse_.columns.size()), sort_(browse_.orderBy)
+      browse_(std::move(browse)),
+      order_(browse_.columns.size()),
+      sort_(browse_.orderBy)
 {
     setTip(browse_.tip);
     std::iota(order_.begin(), order_.end(), 0);
@@ -46,7 +51,8 @@ KWBSQL1::KWBSQL1(Browse browse, States states)
     changeButton.onAccepted([this] { CALLUPDATE(RequestChange); });
     deleteButton.onAccepted([this] { CALLUPDATE(RequestDelete); });
     korva::setWhen(updateButtons(), Hidden | Disabled, [this] { return !hasForm() || !visible(); });
-    korva::setWhen(updateButtons(), Disabled, [this] { return is(Disabled | ReadOnly) || (master_ && master_->empty()); });
+    korva::setWhen(updateButtons(), Disabled,
+                   [this] { return is(Disabled | ReadOnly) || (master_ && master_->empty()); });
     korva::setWhen({changeButton, deleteButton}, Disabled, [this] { return empty(); });
 }
 

@@ -29,8 +29,8 @@ struct Browse {
     Query from;
     Condition where;
     std::vector<ListColumn> columns;
-    Columns carried;                ///< fields of joined tables that rules or callers need and no column shows
-    std::vector<SortChoice> sortBy; ///< where the Sortable columns do not give the right captions or order
+    Columns carried;                 ///< fields of joined tables that rules or callers need and no column shows
+    std::vector<SortChoice> sortBy;  ///< where the Sortable columns do not give the right captions or order
     const Column* orderBy = nullptr; ///< until the user sorts; else the primary key
     Procedure form;                  ///< serves insert, change and delete
     ButtonStyle buttons = ButtonStyle::Words;

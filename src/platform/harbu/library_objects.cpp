@@ -26,7 +26,8 @@ void ERRORCLASS::THROW(ErrorId id)
 
 void ERRORCLASS::REPORT(const std::exception& failure)
 {
-    const bool ofAFile = dynamic_cast<const DatabaseError*>(&failure) || dynamic_cast<const std::system_error*>(&failure);
+    const bool ofAFile =
+        dynamic_cast<const DatabaseError*>(&failure) || dynamic_cast<const std::system_error*>(&failure);
     message(failure.what(), ofAFile ? "File Error" : "Error", Icon::Stop);
 }
 

@@ -20,7 +20,8 @@ ListColumn::ListColumn(std::string header, Compute compute, Picture picture)
     : view{.header = std::move(header),
            .width = usualWidth(picture),
            .alignment = picture.kind() == Kind::Decimal ? Alignment::Right : Alignment::Left},
-      compute_(std::move(compute)), picture_(picture)
+      compute_(std::move(compute)),
+      picture_(picture)
 {
 }
 
@@ -36,7 +37,8 @@ ListColumn::ListColumn(std::string header, const Column& source, Picture picture
 {
 }
 
-ListColumn::ListColumn(std::string header, const Column& source, Icon icon) : ListColumn(std::move(header), source, "@s2")
+ListColumn::ListColumn(std::string header, const Column& source, Icon icon)
+    : ListColumn(std::move(header), source, "@s2")
 {
     icon_ = icon;
     view.alignment = Alignment::Center;

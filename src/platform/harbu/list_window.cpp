@@ -26,9 +26,8 @@ ListWindow::ListWindow(Browse browse)
     : WINDOWMANAGER(browse.title), list(std::move(browse)), WindowToolbar(std::make_unique<TOOLBARCLASS>(*this))
 {
     WindowToolbar->addNavigation(toolbar());
-    WindowToolbar->addUpdates(toolbar(), [this] {
-        return std::ranges::any_of(lists(), &KWBSQL1::hasForm) ? activeList() : nullptr;
-    });
+    WindowToolbar->addUpdates(
+        toolbar(), [this] { return std::ranges::any_of(lists(), &KWBSQL1::hasForm) ? activeList() : nullptr; });
 
     if (request() == RequestSelect)
         list.INITSELECT(selectButton);
@@ -50,7 +49,9 @@ ListWindow::ListWindow(const Security& security, Browse browse) : ListWindow(std
     guard(security);
     for (const std::string& right : split(security.rights, '|')) {
         if (right == "Insert" || right == "Change" || right == "Delete")
-            govern(right, {right == "Insert" ? list.insertButton : right == "Change" ? list.changeButton : list.deleteButton});
+            govern(right, {right == "Insert"   ? list.insertButton
+                           : right == "Change" ? list.changeButton
+                                               : list.deleteButton});
     }
 }
 

@@ -44,7 +44,8 @@ using Caller = std::source_location;
 
 /// The search line, the list and its buttons.
 void runList(Browse browse, Caller procedure = Caller::current());
-void runList(const Security& security, Browse browse, Notice notice = Notice::None, Caller procedure = Caller::current());
+void runList(const Security& security, Browse browse, Notice notice = Notice::None,
+             Caller procedure = Caller::current());
 
 /// The same window, named for its use.
 void runLookup(Browse browse, Caller procedure = Caller::current());

@@ -2,7 +2,8 @@
 
 namespace korva {
 
-KWBLOCMANAGER::KWBLOCMANAGER(KWBSQL1& list) : sorted_(list), target_(&list), searched_(&list), choices_(list.sortChoices())
+KWBLOCMANAGER::KWBLOCMANAGER(KWBSQL1& list)
+    : sorted_(list), target_(&list), searched_(&list), choices_(list.sortChoices())
 {
     share(list);
     entry.setTip("Enter search data and press tab...");

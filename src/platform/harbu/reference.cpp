@@ -53,7 +53,8 @@ Reference::Reference(std::string prompt, const Binding& binding, const Column& k
                      Procedure lookup, WhenUnknown whenUnknown, States states)
     : LookupEntry(prompt, binding, pictureFor(binding.type(), key.type()), key, std::move(lookup), states),
       description([this, &describing] { return row_ ? row_->value(describing) : Value(); }, "@s255"),
-      whenUnknown_(whenUnknown), blankAllowed_(whenUnknown != RestoreWhenUnknown)
+      whenUnknown_(whenUnknown),
+      blankAllowed_(whenUnknown != RestoreWhenUnknown)
 {
     if (&describing != &key) {
         std::erase(prompt, '&');
@@ -93,7 +94,9 @@ void Reference::refresh()
 
 Result Reference::check()
 {
-    const auto passes = [this] { return find(acceptable_ ? acceptable_() : Condition()) || (blank() && blankAllowed_); };
+    const auto passes = [this] {
+        return find(acceptable_ ? acceptable_() : Condition()) || (blank() && blankAllowed_);
+    };
     if (passes() || (whenUnknown_ == LookUpWhenUnknown && runLookup() && passes()))
         return ResultContinue;
     if (onUnknown_)
@@ -106,7 +109,10 @@ Result Reference::check()
 
 FILEDROPCLASS::FILEDROPCLASS(std::string prompt, Binding binding, std::function<Query()> rows, const Column& shown,
                              const Column& carried, States states)
-    : DropList(std::move(prompt), std::move(binding), {}, states), rows_(std::move(rows)), shown_(shown), carried_(carried)
+    : DropList(std::move(prompt), std::move(binding), {}, states),
+      rows_(std::move(rows)),
+      shown_(shown),
+      carried_(carried)
 {
     setWidth(std::min(shown.type().size, 30));
 }

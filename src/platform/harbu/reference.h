@@ -29,7 +29,6 @@ protected:
     const Column& key_;
 
 private:
-
     Procedure lookup_;
     bool chosen_ = false;
 };
@@ -47,8 +46,8 @@ enum WhenUnknown {
 class Reference : public LookupEntry {
 public:
     /// The picture follows from the type of what is bound.
-    Reference(std::string prompt, const Binding& binding, const Column& key, const Column& description, Procedure lookup,
-              WhenUnknown whenUnknown, States states = Normal);
+    Reference(std::string prompt, const Binding& binding, const Column& key, const Column& description,
+              Procedure lookup, WhenUnknown whenUnknown, States states = Normal);
     /// Without a description.
     Reference(std::string prompt, const Binding& binding, const Column& key, Procedure lookup, WhenUnknown whenUnknown,
               States states = Normal);

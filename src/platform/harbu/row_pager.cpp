@@ -134,7 +134,8 @@ int RowPager::currentIndex() const
     if (!current_)
         return -1;
     const auto isCurrent = [this](const Record& row) {
-        return std::ranges::all_of(identity_, [&](const ColumnRef& key) { return row.value(*key) == current_->value(*key); });
+        return std::ranges::all_of(identity_,
+                                   [&](const ColumnRef& key) { return row.value(*key) == current_->value(*key); });
     };
     const auto found = std::ranges::find_if(rows_, isCurrent);
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());

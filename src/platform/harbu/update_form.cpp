@@ -35,7 +35,10 @@ Result Dialog::TAKECOMPLETED()
 }
 
 UpdateForm::UpdateForm(const Table& table, std::string title)
-    : Dialog(std::move(title)), table_(table), openedToInsert_(inserting()), FormToolbar(std::make_unique<TOOLBARCLASS>(*this))
+    : Dialog(std::move(title)),
+      table_(table),
+      openedToInsert_(inserting()),
+      FormToolbar(std::make_unique<TOOLBARCLASS>(*this))
 {
     if (!editing() && !deleting())
         setRequest(RequestView);

@@ -59,7 +59,8 @@ protected:
 
     /// The defaults of a new row, whose buffer starts blank.
     virtual void PRIMEFIELDS() {}
-    /// Before INIT, for every request but view. An override may refuse the request, or store a new row after calling this.
+    /// Before INIT, for every request but view. An override may refuse the request, or store a new row after calling
+    /// this.
     virtual Result PRIMEUPDATE();
     /// Saves the row and closes. An override makes its checks first, and what follows a successful save afterwards:
     /// a failure throws past it.

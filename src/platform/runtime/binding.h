@@ -8,16 +8,18 @@
 namespace korva {
 
 template <typename T>
-concept Variable = std::is_arithmetic_v<T> || std::is_enum_v<T> || kindOf<T> != Kind::Long;
+concept Variable = std::is_arithmetic_v<T> || std::is_enum_v<T> || kindOf<T>
+!= Kind::Long;
 
 /// Refers to its source, which must outlive it. Controls read it afresh each time the window shows itself.
 class Binding {
 public:
     /// A record field or a global.
     template <typename Holder>
-        requires requires(Holder& holder) { holder.set(holder.value()); }
+    requires requires(Holder& holder) { holder.set(holder.value()); }
     Binding(Holder& holder)
-        : source_(&holder), get_([](const void* source) -> Value { return static_cast<const Holder*>(source)->value(); }),
+        : source_(&holder),
+          get_([](const void* source) -> Value { return static_cast<const Holder*>(source)->value(); }),
           set_([](void* source, const Value& value) { static_cast<Holder*>(source)->set(value); })
     {
         if constexpr (requires { holder.type(); })
@@ -27,17 +29,20 @@ public:
     }
 
     template <Variable T>
-        requires(!std::is_const_v<T>)
-    Binding(T& variable)
-        : source_(&variable), type_{kindOf<T>}, get_([](const void* source) -> Value { return *static_cast<const T*>(source); }),
+    requires(!std::is_const_v<T>) Binding(T& variable)
+        : source_(&variable),
+          type_{kindOf<T>},
+          get_([](const void* source) -> Value { return *static_cast<const T*>(source); }),
           set_([](void* source, const Value& value) { *static_cast<T*>(source) = value.as<T>(); })
     {
     }
 
     /// For showing only. The function runs often, so it asks nothing of the database.
     template <typename Compute>
-        requires std::is_invocable_r_v<Value, Compute> && (!requires(Compute compute) { compute.value(); })
-    Binding(Compute compute) : compute_(std::move(compute))
+    requires std::is_invocable_r_v<Value, Compute> &&(!requires(Compute compute) {
+        compute.value();
+    })Binding(Compute compute)
+        : compute_(std::move(compute))
     {
     }
 

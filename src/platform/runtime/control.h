@@ -20,13 +20,12 @@ enum Result {
 class Rule : public std::function<Result()> {
 public:
     template <typename Function>
-        requires std::is_same_v<std::invoke_result_t<Function&>, Result>
-    Rule(Function function) : std::function<Result()>(std::move(function))
+    requires std::is_same_v<std::invoke_result_t<Function&>, Result> Rule(Function function)
+        : std::function<Result()>(std::move(function))
     {
     }
     template <typename Function>
-        requires std::is_void_v<std::invoke_result_t<Function&>>
-    Rule(Function function)
+    requires std::is_void_v<std::invoke_result_t<Function&>> Rule(Function function)
         : std::function<Result()>([function = std::move(function)]() mutable {
               function();
               return ResultContinue;

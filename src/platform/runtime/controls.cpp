@@ -153,7 +153,8 @@ void TextBox::describe(ControlView& view) const
 }
 
 CheckBox::CheckBox(std::string caption, Binding binding, States states, Value ticked, Value unticked)
-    : ValueControl(ControlKind::CheckBox, std::move(caption), std::move(binding), states), ticked_(std::move(ticked)),
+    : ValueControl(ControlKind::CheckBox, std::move(caption), std::move(binding), states),
+      ticked_(std::move(ticked)),
       unticked_(std::move(unticked))
 {
 }

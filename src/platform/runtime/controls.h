@@ -15,7 +15,9 @@ public:
 /// A Label that heads something.
 class Caption : public Control {
 public:
-    explicit Caption(std::string text, States states = Normal) : Control(ControlKind::Caption, std::move(text), states) {}
+    explicit Caption(std::string text, States states = Normal) : Control(ControlKind::Caption, std::move(text), states)
+    {
+    }
 };
 
 class Button : public Control {

@@ -26,11 +26,7 @@ protected:
 private:
     void addOne(Control& child) { addChild(child); }
     template <typename Temporary>
-        requires(!std::is_reference_v<Temporary>)
-    void addOne(Temporary&& child)
-    {
-        own(new Temporary(std::move(child)));
-    }
+    requires(!std::is_reference_v<Temporary>) void addOne(Temporary&& child) { own(new Temporary(std::move(child))); }
     void own(Control* child);
 
     std::vector<std::unique_ptr<Control>> owned_;
