@@ -1,6 +1,7 @@
 // Stand-ins for the suite's other libraries, which start and stop with this one.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -15,5 +16,9 @@ void startLibrary(SuiteLibrary library, ERRORCLASS* errors, INICLASS* settings);
 void stopLibrary(SuiteLibrary library);
 /// In the order they were started.
 [[nodiscard]] std::vector<SuiteLibrary> runningLibraries();
+
+/// BRESKOLIND's unit conversion: the quantity in `toUnit`, or 0 when the set cannot convert between the two.
+[[nodiscard]] double INGETCONVUNIT(std::string_view unitSet, std::string_view fromUnit, std::string_view toUnit,
+                                   double quantity);
 
 } // namespace korva
