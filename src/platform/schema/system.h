@@ -69,6 +69,7 @@ RECORD(VQPeriodUser, VQPU);
 struct VQSetup : Table {
     FIELD(SetupNo, Short);
     FIELD(Currency1, Text, 3);      // the home currency
+    FIELD(Currency2, Text, 3);      // what the standard exchange rate is quoted for
     FIELD(BaseCompLabel, Text, 25); // caption of INItem.Size_; blank hides it
     PrimaryKey primary{{SetupNo}};
 };

@@ -1,0 +1,40 @@
+#include "host/plant.h"
+
+#include "host/seed.h"
+#include "platform/database/ddl.h"
+#include "platform/database/write.h"
+#include "platform/schema/finance.h"
+#include "platform/schema/production.h"
+#include "platform/schema/system.h"
+
+namespace korva {
+namespace {
+
+constexpr const char* HomeCurrency = "USD";
+
+} // namespace
+
+void initializePlant()
+{
+    atomically([] {
+        createTables();
+        insertInto(VQS1, {{VQS1.SiteID, "MAIN"}, {VQS1.Description, "Main site"}});
+        insertInto(VQE, {{VQE.EntityID, "MAIN"}, {VQE.Description, "Main company"}});
+        insertInto(VQC, {{VQC.CurrencyID, HomeCurrency}, {VQC.Description, "US dollar"}});
+        insertInto(VQS, {{VQS.SetupNo, 1}, {VQS.Currency1, HomeCurrency}, {VQS.Currency2, HomeCurrency}});
+        insertInto(VQSMF, {{VQSMF.SetupNo, 1},
+                           {VQSMF.DetailMFCaption1, "Extra Field 1"},
+                           {VQSMF.DetailMFCaption2, "Extra Field 2"},
+                           {VQSMF.DetailMFCaption3, "Extra Field 3"},
+                           {VQSMF.DetailMFCaption4, "Extra Field 4"}});
+        addPeriodsAndYears(today().year(), today().year());
+        registerStandardRows();
+    });
+}
+
+void registerStandardRows()
+{
+    atomically([] { runSharedScripts("init"); });
+}
+
+} // namespace korva
