@@ -3,6 +3,7 @@
 #include "platform/database/connection.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -28,7 +29,8 @@ FreshDatabase::FreshDatabase(const std::string& url)
 {
     if (url.empty()) {
         location_ = folder_.emplace().path() / "korva.sqlite";
-        useDatabase(location_, true);
+        std::ofstream{location_}.close();
+        useDatabase(location_);
         return;
     }
     schema_ = uniqueSchemaName();

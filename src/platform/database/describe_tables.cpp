@@ -24,7 +24,7 @@ For whoever reads or loads data with a plain SQL client, on either engine:
 - A changed key is carried into the rows that refer to it. An SQLite client checks and follows relations only after
   `PRAGMA foreign_keys = ON`.
 - SQLite keeps decimals as text under the collation `decimal`, which the `sqlite3` shell has too. A client without it
-  can read and write them, and compares them with `CAST(... AS REAL)`.
+  can read and write every table, but can neither compare decimals nor read a view that has some.
 - Automatic numbers and triggers are the program's own: a plain client gives whole keys and fires nothing.
 )";
 

@@ -248,7 +248,9 @@ private:
 bool hasPasswordAfterUser(std::string_view url)
 {
     url.remove_prefix(url.find("://") + 3);
-    return url.substr(0, url.find('=')).rfind('@') != std::string_view::npos && url.find(':') < url.find('@');
+    const std::string_view user = url.substr(0, url.find('@'));
+    const bool inOptions = user.find('=', user.find('?')) != std::string_view::npos;
+    return user != url && !inOptions && user.find(':') != std::string_view::npos;
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+#include "platform/database/sample_tables.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korva::sample {
+namespace {
+
+using ConnectionDb = DatabaseTest;
+using Cause = DatabaseError::Cause;
+
+Texts parts()
+{
+    return textsOf(from(PART), PART.ID);
+}
+
+/// On PostgreSQL the server ends this thread's session. An SQLite connection can only be closed.
+void loseConnection()
+{
+    if (engine() == Engine::SQLite)
+        return disconnect();
+    const Value process = execute({"SELECT pg_backend_pid()"}).first();
+    asAnotherUser([&] { execute({"SELECT pg_terminate_backend(CAST(? AS INTEGER), 10000)", {process}}); });
+}
+
+TEST_F(ConnectionDb, RunsOneStatementWithBoundValues)
+{
+    const ResultSet result = execute({"SELECT '?''?' AS \"a?\", /* ? */ ? AS b -- ?'\n", {"x'; --\xff"}});
+    EXPECT_EQ(result.names, (Texts{"a?", "b"}));
+    EXPECT_EQ(result.rows.at(0), (std::vector<Value>{"?'?", "x'; --\uFFFD"}));
+
+    EXPECT_EQ(execute({"INSERT INTO SamplePart (ID, Made) VALUES (?, ?)", {"P", Date()}}).changed, 1);
+    EXPECT_EQ(execute({"SELECT ID FROM SamplePart WHERE Made IS NULL"}).changed, 0);
+    errorOf([] { execute({"SELECT ?"}); });
+    errorOf([] { execute({"SELECT 1; DELETE FROM SamplePart"}); });
+    errorOf([] { execute({"SELECT \"misspelt\" FROM SamplePart"}); });
+
+    // More statements than the cache holds.
+    for (int number = 0; number < 600; ++number)
+        ASSERT_EQ(execute({"SELECT ? + " + std::to_string(number % 300), {1}}).first(), number % 300 + 1);
+}
+
+TEST_F(ConnectionDb, OnlyTheOutermostCommitShowsAnything)
+{
+    Transaction outer;
+    atomically([] { addPart("kept"); });
+    {
+        const Transaction inner;
+        addPart("undone");
+    }
+    asAnotherUser([] { EXPECT_EQ(parts(), Texts{}); });
+    outer.commit();
+    EXPECT_FALSE(NoWaiting::active());
+    asAnotherUser([] { EXPECT_EQ(parts(), Texts{"kept"}); });
+}
+
+TEST_F(ConnectionDb, ATransactionWithAFailedStatementCannotCommit)
+{
+    {
+        Transaction transaction;
+        addPart("undone");
+        errorOf([] { execute({"SELECT nonsense"}); });
+        errorOf([] { addPart("refused"); });
+        EXPECT_THAT(errorOf([&] { transaction.commit(); }).what(), testing::HasSubstr("nonsense"));
+    }
+    EXPECT_EQ(parts(), Texts{});
+}
+
+TEST_F(ConnectionDb, AReadOnlyTransactionSeesOneSnapshotAndWritesNothing)
+{
+    Transaction snapshot(Transaction::ReadOnly);
+    EXPECT_EQ(parts(), Texts{});
+    asAnotherUser([] { addPart("A"); });
+    errorOf([] { addPart("B"); });
+    EXPECT_EQ(parts(), Texts{});
+    snapshot.commit();
+
+    addPart("C");
+    EXPECT_EQ(parts(), (Texts{"A", "C"}));
+}
+
+TEST_F(ConnectionDb, ALostConnectionFailsTheWholeTransactionAndThenComesBack)
+{
+    {
+        Transaction outer;
+        addPart("undone");
+        loseConnection();
+        EXPECT_EQ(errorOf([] { addPart("first"); }).cause(), Cause::ConnectionLost);
+        EXPECT_EQ(errorOf([] { addPart("second"); }).cause(), Cause::ConnectionLost);
+        EXPECT_EQ(errorOf([&] { outer.commit(); }).cause(), Cause::ConnectionLost);
+    }
+    addPart("A");
+
+    loseConnection();
+    if (engine() == Engine::PostgreSQL) {
+        EXPECT_EQ(errorOf([] { addPart("never repeated"); }).cause(), Cause::ConnectionLost);
+    }
+    EXPECT_EQ(parts(), Texts{"A"});
+}
+
+TEST_F(ConnectionDb, AForkedChildLeavesItsParentsConnectionAlone)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        useDatabase(database.location());
+        addPart("child");
+        disconnect();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    addPart("parent");
+    EXPECT_EQ(parts(), (Texts{"child", "parent"}));
+}
+
+TEST_F(ConnectionDb, ServerTimeFollowsTheTestClock)
+{
+    EXPECT_LE(std::abs(serverTime().date - today()), 1);
+    setToday(Date(2024, 3, 15));
+    EXPECT_EQ(serverTime().date, Date(2024, 3, 15));
+}
+
+} // namespace
+} // namespace korva::sample

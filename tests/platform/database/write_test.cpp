@@ -1,0 +1,122 @@
+#include "platform/database/sample_tables.h"
+#include "support/processes.h"
+
+namespace korva::sample {
+namespace {
+
+using WriteDb = DatabaseTest;
+using Cause = DatabaseError::Cause;
+
+void expectRefusal(Cause cause, const std::string& words, const std::function<void()>& write)
+{
+    const DatabaseError error = errorOf(write);
+    EXPECT_EQ(error.cause(), cause) << error.what();
+    EXPECT_THAT(error.what(), testing::HasSubstr(words));
+}
+
+void addMove(Decimal quantity)
+{
+    insertInto(MOVE, {{MOVE.Day, Date(2024, 3, 15)}, {MOVE.Qty, quantity}, {MOVE.PartID, "P"}, {MOVE.LineNo, 1}});
+}
+
+void addPartWithLine()
+{
+    addPart("P");
+    insertInto(LINE, {{LINE.PartID, "P"}});
+}
+
+TEST_F(WriteDb, RelationsFollowKeysAndCascade)
+{
+    insertInto(SHELF, {{SHELF.ID, "S"}});
+    addPartWithLine();
+    EXPECT_TRUE(execute({"SELECT ShelfID FROM SamplePart"}).first().isNull());
+
+    update(PART, {{PART.ID, "Q"}, {PART.ShelfID, "S"}}, PART.ID == "P");
+    update(SHELF, {{SHELF.ID, "T"}}, {});
+    EXPECT_EQ(from(LINE).value(LINE.PartID), "Q");
+    EXPECT_EQ(from(PART).value(PART.ShelfID), "T");
+
+    EXPECT_EQ(deleteFrom(PART, {}), 1);
+    EXPECT_FALSE(from(LINE).any());
+}
+
+TEST_F(WriteDb, RefusalsNameTheTableAndLeaveTheTransactionUsable)
+{
+    Transaction transaction;
+    addPartWithLine();
+    addMove(1);
+    insertInto(SHELF, {{SHELF.ID, "unnamed 1"}});
+    insertInto(SHELF, {{SHELF.ID, "unnamed 2"}});
+    insertInto(SHELF, {{SHELF.ID, "S"}, {SHELF.Name, "Top"}});
+
+    expectRefusal(Cause::DuplicateKey, "exists in SamplePart", [] { addPart("P"); });
+    expectRefusal(Cause::DuplicateKey, "exists in SampleMove", [] { addMove(1.00001_d); });
+    expectRefusal(Cause::DuplicateKey, "exists in SampleShelf", [] {
+        upsert(SHELF, {{SHELF.ID, "T"}, {SHELF.Name, "Top"}});
+    });
+    expectRefusal(Cause::Relation, "exist in SampleShelf", [] { addPart("Q", {{PART.ShelfID, "none"}}); });
+    expectRefusal(Cause::Relation, "exist in SampleLine", [] { update(MOVE, {{MOVE.LineNo, 9}}, {}); });
+    expectRefusal(Cause::Relation, "used in SampleMove", [] { deleteFrom(PART, PART.ID == "P"); });
+    expectRefusal(Cause::Other, "Day must be filled in", [] { insertInto(MOVE, {{MOVE.Qty, 1}}); });
+    transaction.commit();
+    EXPECT_EQ(from(LINE).value(LINE.Qty), 1);
+}
+
+TEST_F(WriteDb, TriggersSeeEachRowAndAFailedOneUndoesTheWrite)
+{
+    addPartWithLine();
+    addMove(5);
+    addMove(-2);
+    EXPECT_EQ(update(OtherMove, {{OtherMove.Qty, 7}}, OtherMove.Qty == 5), 1);
+    EXPECT_EQ(from(LINE).value(LINE.Qty), 5);
+
+    EXPECT_STREQ(errorOf([] { addMove(-6); }).what(), "Not enough stock");
+    errorOf([] { deleteFrom(MOVE, MOVE.Qty == 7); });
+    EXPECT_EQ(textsOf(from(MOVE), MOVE.Qty), (Texts{"-2", "7"}));
+    EXPECT_EQ(from(LINE).value(LINE.Qty), 5);
+
+    EXPECT_EQ(deleteFrom(MOVE, {}), 2);
+    EXPECT_EQ(from(LINE).value(LINE.Qty), 0);
+}
+
+TEST_F(WriteDb, ManyRowsAreInsertedEntirelyOrNotAtAll)
+{
+    std::vector<Record> parts;
+    for (int number = 0; number < 1000; ++number)
+        parts.push_back(Record(PART).set(PART.ID, number % 999));
+    errorOf([&] { insertAll(PART, parts); });
+    EXPECT_EQ(from(PART).count(), 0);
+
+    parts.pop_back();
+    insertAll(PART, parts);
+    EXPECT_EQ(from(PART).count(), 999);
+}
+
+TEST_F(WriteDb, ProcessesNeverDrawTheSameNumberOrLoseAnUpdate)
+{
+    constexpr int Users = 8;
+    constexpr int Rounds = 15;
+    addPart("P");
+    ASSERT_TRUE(inProcesses(Users, [](int user) {
+        for (int round = 0; round < Rounds; ++round) {
+            insertInto(LINE, {{LINE.PartID, "P"}});
+            upsert(SHELF, {{SHELF.ID, round}, {SHELF.Name, round * Users + user}});
+            atomically([] {
+                const int number = nextNumber(PART.Order);
+                addPart(std::to_string(number), {{PART.Order, number}});
+            });
+            atomically([] {
+                const Decimal price = from(PART).where(PART.ID == "P").forUpdate().value(PART.Price);
+                update(PART, {{PART.Price, price + 1}}, PART.ID == "P");
+            });
+        }
+    }));
+    EXPECT_EQ(from(LINE).max(LINE.No), Users * Rounds);
+    EXPECT_EQ(from(PART).max(PART.Order), Users * Rounds);
+    EXPECT_EQ(from(PART).sum(PART.Price), Users * Rounds);
+    EXPECT_EQ(from(SHELF).count(), Rounds);
+    EXPECT_EQ(insertInto(LINE, {{LINE.PartID, "1"}})[LINE.No], 1);
+}
+
+} // namespace
+} // namespace korva::sample
