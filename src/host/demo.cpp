@@ -63,8 +63,7 @@ void createDemoPlant()
 {
     if (const auto folder = sharedFolder() / "demo"; !std::filesystem::exists(folder))
         throw DatabaseError("The demo plant is not installed: " + folder.string() + " is missing.");
-    atomically([] {
-        createTables();
+    createTables([] {
         addPeriodsAndYears(today().year() - 1, today().year() + 1);
         registerStandardRows();
         runSharedScripts("demo", withDemoDates);
@@ -90,6 +89,7 @@ void openDemoPlant(const std::filesystem::path& file)
     }
     if (state != CatalogueState::Matching)
         createDemoPlant();
+    requireUsableDatabase();
 }
 
 std::string withDemoDates(std::string_view text)

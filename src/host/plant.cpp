@@ -16,8 +16,7 @@ constexpr const char* HomeCurrency = "USD";
 
 void initializePlant()
 {
-    atomically([] {
-        createTables();
+    createTables([] {
         insertInto(VQS1, {{VQS1.SiteID, "MAIN"}, {VQS1.Description, "Main site"}});
         insertInto(VQE, {{VQE.EntityID, "MAIN"}, {VQE.Description, "Main company"}});
         insertInto(VQC, {{VQC.CurrencyID, HomeCurrency}, {VQC.Description, "US dollar"}});

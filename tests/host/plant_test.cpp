@@ -72,6 +72,7 @@ TEST(DemoPlant, OnlyAnOutdatedDemoIsMadeAnew)
     const auto outdate = [] { executeScript("UPDATE korva_catalogue SET fingerprint = 'older'"); };
 
     openDemoPlant("data/demo.db");
+    EXPECT_EQ(execute({"PRAGMA journal_mode"}).first().text(), "wal");
     addUser({"VISITOR"});
     openDemoPlant("data/demo.db");
     EXPECT_TRUE(findUser("VISITOR"));

@@ -86,7 +86,7 @@ void requireUsableDatabase()
     }
 }
 
-void createTables()
+void createTables(const std::function<void()>& fill)
 {
     requireEmpty();
     useWriteAheadLog();
@@ -94,6 +94,8 @@ void createTables()
     atomically([&] {
         executeScript("CREATE TABLE korva_catalogue (fingerprint TEXT NOT NULL PRIMARY KEY);\n" + definitions);
         execute({"INSERT INTO korva_catalogue VALUES (?)", {fingerprintOf(definitions)}});
+        if (fill)
+            fill();
     });
 }
 

@@ -1,6 +1,7 @@
 // Making a database from the catalogue, and recognising one that was.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace korva {
@@ -18,7 +19,8 @@ enum class CatalogueState {
 void requireUsableDatabase();
 
 /// Creates every table, key, relation and view in an Empty database, in one transaction, and records the catalogue.
-void createTables();
+/// `fill` runs in that transaction too. Call it outside any other, as SQLite cannot change its journal inside one.
+void createTables(const std::function<void()>& fill = {});
 
 /// The catalogue as Markdown, for whoever loads data by SQL.
 [[nodiscard]] std::string describeTables();
