@@ -1,0 +1,126 @@
+#include "platform/reports/report.h"
+
+#include "platform/runtime/paths.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/window.h"
+
+#include <kainjow/mustache.hpp>
+
+#include <cmath>
+
+namespace korva {
+
+namespace {
+
+namespace mustache = kainjow::mustache;
+
+/// Finds names in any case, since the engines do not agree on that of a column.
+class AnyCaseContext : public mustache::context<std::string> {
+public:
+    using context::context;
+
+    const mustache::data* get(const std::string& name) const override { return context::get(lowerCase(name)); }
+};
+
+/// A blank value prints nothing and skips a section of its name.
+mustache::data shown(const Value& value)
+{
+    if (value.isBlank())
+        return false;
+    return std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text();
+}
+
+/// A column may carry a picture in its name: "Qty @n-25.4".
+mustache::data rowsOf(const ResultSet& result)
+{
+    mustache::list rows(result.rows.size());
+    for (std::size_t column = 0; column < result.names.size(); ++column) {
+        const std::string& heading = result.names[column];
+        const auto at = heading.find('@');
+        const std::string name = lowerCase(trimmed(heading.substr(0, at)));
+        const auto picture = at == std::string::npos ? std::nullopt : std::optional(Picture(heading.substr(at)));
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const Value& value = result.rows[row][column];
+            rows[row].set(name, shown(picture ? Value(trimmed(picture->format(value))) : value));
+        }
+    }
+    return rows;
+}
+
+std::string asHtml(const std::string& text)
+{
+    return joined(split(mustache::html_escape(text), '\n'), "<br>");
+}
+
+std::string rendered(const std::string& layout, const mustache::data& values,
+                     const mustache::mustache::escape_handler& escape)
+{
+    mustache::mustache engine(layout);
+    engine.set_custom_escape(escape);
+    AnyCaseContext context(&values);
+    return engine.render(context);
+}
+
+} // namespace
+
+std::filesystem::path reportFolder()
+{
+    return sharedFolder() / "reports";
+}
+
+bool CRYSTALRPT::ReportLoad(const std::string& file, const std::filesystem::path& folder)
+{
+    const auto read = readReportFile(folder, file);
+    if (!read || !mustache::mustache(read->title).is_valid() || !mustache::mustache(read->body).is_valid())
+        return false;
+    file_ = *read;
+    return true;
+}
+
+void CRYSTALRPT::ReportSetText(const std::string& name, const std::string& text)
+{
+    parameters_[lowerCase(name)] = text;
+}
+
+void CRYSTALRPT::ReportSetDate(const std::string& name, Date date)
+{
+    parameters_[lowerCase(name)] = date;
+}
+
+void CRYSTALRPT::ReportSetNumber(const std::string& name, double number)
+{
+    // PostgreSQL uses the index of a whole-number key only for a whole number.
+    const bool whole = number == std::trunc(number) && std::abs(number) < 1e15;
+    parameters_[lowerCase(name)] = whole ? Value(static_cast<std::int64_t>(number)) : Value(number);
+}
+
+PrintJob CRYSTALRPT::filled(const std::string& title) const
+{
+    mustache::data values;
+    values.set("title", title);
+    for (const auto& [name, value] : parameters_)
+        values.set(name, shown(value));
+
+    const Transaction snapshot(Transaction::ReadOnly);
+    for (const ReportQuery& query : file_.queries)
+        values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
+
+    return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
+            .html = rendered(file_.body, values, asHtml),
+            .landscape = file_.landscape};
+}
+
+void VQ_CRPREVIEWPRINT(const CRYSTALRPT& report, const std::string& title, const std::string& documentType,
+                       const std::string& documentNumber, int documentKey, PrintMode mode)
+{
+    if (mode != PrintMode::Print && mode != PrintMode::Preview)
+        return;
+    PrintJob job = report.filled(title);
+    job.previewFirst = mode == PrintMode::Preview;
+    job.parent = Window::presentFrontmost();
+    if (display().print(job))
+        DBA::MarkDocumentPrinted(documentType, documentNumber, documentKey);
+}
+
+} // namespace korva

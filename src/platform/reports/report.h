@@ -1,0 +1,37 @@
+// The report object: a report file with its parameters, filled from the database and put out through the display.
+// Each print has an object of its own, so prints on several threads never mix.
+#pragma once
+
+#include "platform/reports/report_file.h"
+#include "platform/routines/reports.h"
+#include "platform/runtime/display.h"
+
+namespace korva {
+
+/// Where the shipped report files are.
+[[nodiscard]] std::filesystem::path reportFolder();
+
+class CRYSTALRPT {
+public:
+    /// False for a file that is missing, malformed or outside the folder.
+    [[nodiscard]] bool ReportLoad(const std::string& file, const std::filesystem::path& folder = reportFolder());
+
+    // Names are the same in any case.
+    void ReportSetText(const std::string& name, const std::string& text);
+    void ReportSetDate(const std::string& name, Date date);
+    void ReportSetNumber(const std::string& name, double number);
+
+    /// Runs the queries on one read-only snapshot and fills the layout with their rows. Throws DatabaseError.
+    [[nodiscard]] PrintJob filled(const std::string& title) const;
+
+private:
+    ReportFile file_;
+    ReportParameters parameters_;
+};
+
+/// Previews or prints the loaded report; any other mode puts out nothing. Once it has gone to a printer or into a
+/// file, the document is marked as printed (DBA::MarkDocumentPrinted). Throws DatabaseError.
+void VQ_CRPREVIEWPRINT(const CRYSTALRPT& report, const std::string& title, const std::string& documentType,
+                       const std::string& documentNumber, int documentKey, PrintMode mode);
+
+} // namespace korva

@@ -1,0 +1,111 @@
+#include "platform/reports/report_file.h"
+
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace korva {
+
+namespace {
+
+/// Stops a file that includes itself.
+constexpr int DeepestInclusion = 4;
+
+struct Unreadable {};
+
+std::string textOfFile(const std::filesystem::path& folder, const std::filesystem::path& name)
+{
+    // The name may come from the database, which must not be able to print any file of this machine.
+    const bool leavesFolder = name.has_root_path() || std::ranges::count(name, std::filesystem::path("..")) > 0;
+    if (std::error_code error; leavesFolder || !std::filesystem::is_regular_file(folder / name, error))
+        throw Unreadable();
+    std::ostringstream text;
+    if (!(text << std::ifstream(folder / name).rdbuf()))
+        throw Unreadable();
+    return text.str();
+}
+
+/// Replaces each piece that runs from `opening` to `closing` by the `replacement` of what stands between them.
+template <typename Replacement>
+void replaceEach(std::string& text, std::string_view opening, std::string_view closing, Replacement replacement)
+{
+    for (auto start = text.find(opening); start != std::string::npos; start = text.find(opening, start)) {
+        const auto inside = start + opening.size();
+        const auto end = text.find(closing, inside);
+        if (end == std::string::npos)
+            throw Unreadable();
+        const std::string replaced = replacement(text.substr(inside, end - inside));
+        text.replace(start, end + closing.size() - start, replaced);
+        start += replaced.size();
+    }
+}
+
+/// Partials are included here rather than while rendering, so that they can bring queries of their own.
+std::string withPartials(const std::filesystem::path& folder, const std::string& name, int depth = 0)
+{
+    if (depth > DeepestInclusion)
+        throw Unreadable();
+    std::string text = textOfFile(folder, name);
+    replaceEach(text, "{{>", "}}", [&](const std::string& partial) {
+        return withPartials(folder, trimmed(partial) + ".html", depth + 1);
+    });
+    return text;
+}
+
+/// From `lines">SELECT ...`.
+ReportQuery queryOf(const std::string& element)
+{
+    constexpr std::string_view NameEnd = "\">";
+    const auto end = element.find(NameEnd);
+    if (end == std::string::npos)
+        throw Unreadable();
+    return {element.substr(0, end), element.substr(end + NameEnd.size())};
+}
+
+} // namespace
+
+Sql ReportQuery::bound(const ReportParameters& parameters) const
+{
+    // Any other statement could end the read-only transaction in which the queries run.
+    static const std::regex select(R"(^\s*(SELECT|WITH)\b)", std::regex::icase);
+    if (!std::regex_search(text, select))
+        throw DatabaseError("The query \"" + name + "\" of the report does not begin with SELECT or WITH.");
+
+    static const std::regex token(R"('[^']*'|"[^"]*"|--.*|::|:(\w+))");
+    Sql sql;
+    auto rest = text.begin();
+    for (std::smatch found; std::regex_search(rest, text.end(), found, token); rest = found[0].second) {
+        sql.text += found.prefix().str() + (found[1].matched ? "?" : found.str());
+        if (found[1].matched) {
+            const auto parameter = parameters.find(lowerCase(found.str(1)));
+            sql.values.push_back(parameter == parameters.end() ? Value() : parameter->second);
+        }
+    }
+    sql.text.append(rest, text.end());
+    return sql;
+}
+
+std::optional<ReportFile> readReportFile(const std::filesystem::path& folder, const std::string& name)
+{
+    try {
+        ReportFile file{.body = withPartials(folder, name)};
+        replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
+        replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {
+            file.queries.push_back(queryOf(element));
+            return "";
+        });
+        replaceEach(file.body, "<title>", "</title>", [&](const std::string& title) {
+            file.title = title;
+            return "";
+        });
+        file.landscape = file.body.find(R"(<meta name="orientation" content="landscape">)") != std::string::npos;
+        return file;
+    } catch (const Unreadable&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace korva
