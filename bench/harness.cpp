@@ -1,0 +1,218 @@
+#include "harness.h"
+
+#include "frame/exports.h"
+#include "host/plant.h"
+#include "platform/database/ddl.h"
+#include "platform/harbu/globals.h"
+#include "platform/rights/users.h"
+#include "platform/runtime/display.h"
+#include "platform/harbu/library_objects.h"
+#include "platform/database.h"
+#include "support/fresh_database.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace korva::bench {
+
+namespace {
+
+/// Keeps the latest view of each open window; the newest window is the frontmost.
+class NoScreen : public Display {
+public:
+    void show(WindowView view) override
+    {
+        const std::lock_guard lock(mutex_);
+        views_[view.id] = std::move(view);
+    }
+    void close(int window) override
+    {
+        const std::lock_guard lock(mutex_);
+        views_.erase(window);
+    }
+    bool print(const PrintJob&) override { return false; }
+
+    /// Only while the window thread is idle.
+    [[nodiscard]] const WindowView& front() const
+    {
+        if (views_.empty())
+            throw std::runtime_error("No window is open.");
+        return views_.rbegin()->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<int, WindowView> views_;
+};
+
+NoScreen screen;
+std::map<std::string, FreshDatabase> databases;
+
+const ControlView* find(const ControlView& view, const std::function<bool(const ControlView&)>& wanted)
+{
+    if (!view.hidden && wanted(view))
+        return &view;
+    for (const ControlView& child : view.children) {
+        if (const ControlView* found = find(child, wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+ControlView inFront(const std::function<bool(const ControlView&)>& wanted)
+{
+    const ControlView* found = find(screen.front().root, wanted);
+    if (!found)
+        throw std::runtime_error("\"" + screen.front().title + "\" has no such control.");
+    return *found;
+}
+
+void awaitWindow()
+{
+    constexpr int TenMinutes = 600'000;
+    if (!waitUntilIdle(TenMinutes))
+        throw std::runtime_error("The window does not answer.");
+    if (screen.front().isMessage)
+        throw std::runtime_error(inFront([](const ControlView& view) { return view.kind == ControlKind::Label; }).caption);
+}
+
+struct Comparison {
+    std::string measured;
+    std::string baseline;
+    double limit;
+};
+
+std::vector<Comparison>& comparisons()
+{
+    static std::vector<Comparison> all;
+    return all;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    /// Of repeated runs the fastest counts, as the one least disturbed by whatever else the machine did.
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string& args = run.run_name.args;
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            double& best = seconds_.try_emplace(run.run_name.function_name + (args.empty() ? "" : "/" + args), seconds).first->second;
+            best = std::min(best, seconds);
+        }
+    }
+
+    /// Whether all that were measured are within their limits.
+    bool printRatios() const
+    {
+        bool within = true;
+        for (const auto& [measured, baseline, limit] : comparisons()) {
+            if (!seconds_.contains(measured) || !seconds_.contains(baseline))
+                continue;
+            const double ratio = seconds_.at(measured) / seconds_.at(baseline);
+            within = within && ratio <= limit;
+            std::printf("%6.2f (at most %.1f)%s  %s : %s\n", ratio, limit, ratio <= limit ? "" : " TOO SLOW",
+                        measured.c_str(), baseline.c_str());
+        }
+        return within;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+} // namespace
+
+void useFilledDatabase(const std::string& name, const std::function<void()>& fill)
+{
+    const auto [database, isNew] = databases.try_emplace(name, testDatabaseUrl());
+    useDatabase(database->second.location(), isNew);
+    GLO.CURRENTLOGIN = "ADMIN";
+    if (!isNew)
+        return;
+    createTables();
+    registerStandardRows();
+    addUser({.login = "ADMIN", .level = TopAccessLevel});
+    atomically(fill);
+    // What a running server does by itself in the minute after a bulk load.
+    if (engine() == Engine::PostgreSQL) {
+        for (const Table* table : catalogue()) {
+            if (!table->isView())
+                executeScript("VACUUM ANALYZE " + quotedIdentifier(table->name()));
+        }
+    }
+}
+
+std::string withNumbers(std::int64_t count)
+{
+    return " WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < " + std::to_string(count) + ") ";
+}
+
+OpenWindow::OpenWindow(const Procedure& procedure, Request request)
+{
+    startWindowThread([procedure, request] { callWindow(procedure, request); });
+    awaitWindow();
+}
+
+OpenWindow::~OpenWindow()
+{
+    cancelAllWindows();
+    joinWindowThreads();
+}
+
+void OpenWindow::send(const std::vector<Input>& inputs) const
+{
+    sendInput(screen.front().id, inputs);
+    awaitWindow();
+}
+
+ControlView OpenWindow::control(const std::string& caption) const
+{
+    return inFront([&](const ControlView& view) { return view.caption == caption; });
+}
+
+ControlView OpenWindow::control(ControlKind kind) const
+{
+    return inFront([&](const ControlView& view) { return view.kind == kind; });
+}
+
+Ratio::Ratio(std::string measured, std::string baseline, double limit)
+{
+    comparisons().push_back({std::move(measured), std::move(baseline), limit});
+}
+
+double residentMegabytes()
+{
+    double size = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+} // namespace korva::bench
+
+int main(int argc, char** argv)
+{
+    using namespace korva;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    const TemporaryFolder folder;
+    INICLASS settings((folder.path() / "MF.INI").string());
+    setDisplay(bench::screen);
+    KORVA_INIT(nullptr, &settings);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    KORVA_KILL();
+    bench::databases.clear();
+    return reporter.printRatios() ? 0 : 1;
+}

@@ -1,0 +1,111 @@
+// A list costs the same over a million rows as over a thousand, and adds little to a sort or search without an index.
+#include "frame/exports.h"
+#include "harness.h"
+#include "platform/database.h"
+#include "platform/schema/system.h"
+
+namespace korva::bench {
+
+namespace {
+
+constexpr int Few = 1'000;
+constexpr int Many = 1'000'000;
+constexpr int DescriptionColumn = 2;
+
+void useReasons(std::int64_t count)
+{
+    useFilledDatabase("reasons" + std::to_string(count), [count] {
+        executeScript("INSERT INTO VQReason (ReasonID, Trans, Description)" + withNumbers(count)
+                      + "SELECT n, 0, 'Reason ' || (n * 1987 % 1000003) FROM numbers");
+    });
+}
+
+void openList(benchmark::State& state)
+{
+    useReasons(state.range(0));
+    for (auto _ : state)
+        const OpenWindow list(TVQREASON);
+}
+
+void goToEnd(benchmark::State& state)
+{
+    useReasons(state.range(0));
+    const OpenWindow list(TVQREASON);
+    for (auto _ : state)
+        list.key(EndKey);
+}
+
+/// Through all rows and then from the top again, which also shows what a long walk leaves in memory.
+void stepPage(benchmark::State& state)
+{
+    constexpr int PageRows = 100;
+    useReasons(state.range(0));
+    const OpenWindow list(TVQREASON);
+    const double before = residentMegabytes();
+    std::int64_t row = 0;
+    for (auto _ : state) {
+        row = (row + PageRows) % state.range(0);
+        list.send({{.action = Input::Key, .number = row == 0 ? HomeKey : PageDownKey, .extent = PageRows}});
+    }
+    state.counters["grownMB"] = residentMegabytes() - before;
+}
+
+void sortByDescription(benchmark::State& state)
+{
+    useReasons(Many);
+    const OpenWindow list(TVQREASON);
+    const Input click{Input::ClickHeader, list.control(ControlKind::List).id, DescriptionColumn};
+    list.send({click});
+    for (auto _ : state) {
+        // Descending and ascending in turn, as the baseline does.
+        list.send({click});
+    }
+}
+
+void bareSort(benchmark::State& state)
+{
+    useReasons(Many);
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        const std::string way = descending ? " DESC" : "";
+        execute({"SELECT * FROM VQReason WHERE Trans = 0 ORDER BY Description" + way + ", ReasonID" + way + " LIMIT 101"});
+    }
+}
+
+void searchDescription(benchmark::State& state)
+{
+    useReasons(Many);
+    const OpenWindow list(TVQREASON);
+    list.send({{Input::ClickHeader, list.control(ControlKind::List).id, DescriptionColumn}});
+    const int entry = list.control("&Search:").id;
+    for (auto _ : state)
+        list.send({{.action = Input::Edit, .control = entry, .text = "SON 77777"}, {.action = Input::Key, .number = TabKey}});
+}
+
+void bareSearch(benchmark::State& state)
+{
+    useReasons(Many);
+    for (auto _ : state) {
+        execute({"SELECT * FROM VQReason WHERE Trans = 0 AND lower(Description) LIKE '%son 77777%' "
+                 "ORDER BY Description, ReasonID LIMIT 101"});
+    }
+}
+
+BENCHMARK(openList)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(goToEnd)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(stepPage)->Arg(Few)->Arg(Many)->Iterations(Many / 100)->UseRealTime();
+BENCHMARK(sortByDescription)->Iterations(6)->UseRealTime();
+BENCHMARK(bareSort)->Iterations(6)->UseRealTime();
+BENCHMARK(searchDescription)->Iterations(6)->UseRealTime();
+BENCHMARK(bareSearch)->Iterations(6)->UseRealTime();
+
+const Ratio ratios[] = {
+    {"openList/1000000", "openList/1000", 1.5}, {"goToEnd/1000000", "goToEnd/1000", 1.5},
+    {"stepPage/1000000", "stepPage/1000", 1.5}, {"sortByDescription", "bareSort", 1.5},
+    {"searchDescription", "bareSearch", 1.5},
+};
+
+} // namespace
+
+} // namespace korva::bench
