@@ -2,12 +2,12 @@
 
 #include "frame/exports.h"
 #include "host/plant.h"
+#include "platform/database.h"
 #include "platform/database/ddl.h"
 #include "platform/harbu/globals.h"
+#include "platform/harbu/library_objects.h"
 #include "platform/rights/users.h"
 #include "platform/runtime/display.h"
-#include "platform/harbu/library_objects.h"
-#include "platform/database.h"
 #include "support/fresh_database.h"
 
 #include <unistd.h>
@@ -77,7 +77,8 @@ void awaitWindow()
     if (!waitUntilIdle(TenMinutes))
         throw std::runtime_error("The window does not answer.");
     if (screen.front().isMessage)
-        throw std::runtime_error(inFront([](const ControlView& view) { return view.kind == ControlKind::Label; }).caption);
+        throw std::runtime_error(
+            inFront([](const ControlView& view) { return view.kind == ControlKind::Label; }).caption);
 }
 
 struct Comparison {
@@ -105,7 +106,8 @@ public:
                 continue;
             const std::string& args = run.run_name.args;
             const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            double& best = seconds_.try_emplace(run.run_name.function_name + (args.empty() ? "" : "/" + args), seconds).first->second;
+            double& best = seconds_.try_emplace(run.run_name.function_name + (args.empty() ? "" : "/" + args), seconds)
+                               .first->second;
             best = std::min(best, seconds);
         }
     }
@@ -153,7 +155,8 @@ void useFilledDatabase(const std::string& name, const std::function<void()>& fil
 
 std::string withNumbers(std::int64_t count)
 {
-    return " WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < " + std::to_string(count) + ") ";
+    return " WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < "
+           + std::to_string(count) + ") ";
 }
 
 OpenWindow::OpenWindow(const Procedure& procedure, Request request)

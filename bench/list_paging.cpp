@@ -69,7 +69,8 @@ void bareSort(benchmark::State& state)
     for (auto _ : state) {
         descending = !descending;
         const std::string way = descending ? " DESC" : "";
-        execute({"SELECT * FROM VQReason WHERE Trans = 0 ORDER BY Description" + way + ", ReasonID" + way + " LIMIT 101"});
+        execute(
+            {"SELECT * FROM VQReason WHERE Trans = 0 ORDER BY Description" + way + ", ReasonID" + way + " LIMIT 101"});
     }
 }
 
@@ -80,7 +81,8 @@ void searchDescription(benchmark::State& state)
     list.send({{Input::ClickHeader, list.control(ControlKind::List).id, DescriptionColumn}});
     const int entry = list.control("&Search:").id;
     for (auto _ : state)
-        list.send({{.action = Input::Edit, .control = entry, .text = "SON 77777"}, {.action = Input::Key, .number = TabKey}});
+        list.send(
+            {{.action = Input::Edit, .control = entry, .text = "SON 77777"}, {.action = Input::Key, .number = TabKey}});
 }
 
 void bareSearch(benchmark::State& state)

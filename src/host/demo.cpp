@@ -33,8 +33,10 @@ std::optional<std::string> replacementOf(std::string_view token)
         return std::max(day + offset, Date(day.year(), day.month(), 1)).text();
     if (name == "period")
         return std::to_string(periodID(day.year(), day.month() + offset));
-    if (name == "yymm")
-        return std::to_string(periodID(day.year(), day.month() + offset)).substr(2);
+    if (name == "yymm") {
+        const int months = day.year() * 12 + day.month() - 1 + offset;
+        return std::to_string(months / 12 * 100 + months % 12 + 1).substr(2);
+    }
     if (name == "year")
         return std::to_string(day.year() + offset);
     return std::nullopt;

@@ -56,8 +56,7 @@ std::string contentsOf(const fs::path& file)
 
 int periodID(int year, int month)
 {
-    const int months = year * 12 + month - 1;
-    return months / 12 * 100 + months % 12 + 1;
+    return (year - 2000) * 12 + month;
 }
 
 void addPeriodsAndYears(int firstYear, int lastYear)

@@ -7,7 +7,8 @@
 
 namespace korva {
 
-/// The id of a month's period, yyyymm. A month outside 1 to 12 counts on into the years before or after.
+/// The id of a month's period. January 2000 is 1 and each month one more, because the library takes the period before
+/// another to be the one whose id is one less. A month outside 1 to 12 counts on into the years before or after.
 [[nodiscard]] int periodID(int year, int month);
 
 /// A period for each month of these years, and the years around this one for the working calendars.

@@ -26,7 +26,7 @@ TEST_F(NewPlantDb, StartsWithThisYearsPeriodsAndNoUser)
 {
     initializePlant();
     EXPECT_EQ(from(VQP).count(), 12);
-    EXPECT_EQ(findRow(VQP, {202402}).value()[VQP.EndDate], Date(2024, 2, 29));
+    EXPECT_EQ(findRow(VQP, {290}).value()[VQP.EndDate], Date(2024, 2, 29));
     EXPECT_TRUE(ds_UsersEx().empty());
     EXPECT_FALSE(isDemoPlant());
     EXPECT_THROW(createDemoPlant(), DatabaseError);
@@ -61,7 +61,7 @@ TEST(DemoPlant, IsDatedAroundToday)
     setToday(Date(2024, 1, 3));
     EXPECT_EQ(withDemoDates("'{today}' {today-3} {today+30} {recent-1} {recent-9}"),
               "'2024-01-03' 2023-12-31 2024-02-02 2024-01-02 2024-01-01");
-    EXPECT_EQ(withDemoDates("{period} {period-1} {period+12} GR{yymm}01 {year}"), "202401 202312 202501 GR240101 2024");
+    EXPECT_EQ(withDemoDates("{period} {period-1} {period+12} GR{yymm}01 {year}"), "289 288 301 GR240101 2024");
     EXPECT_EQ(withDemoDates("{{title}} {today-x} {"), "{{title}} {today-x} {");
     setToday({});
 }

@@ -33,8 +33,8 @@ TEST_F(SignInDb, GivesTheWholePlantAndTodaysPeriod)
     EXPECT_EQ(range(GLO.SITEID1, GLO.SITEID2), "MAIN..WEST");
     EXPECT_EQ(range(GLO.ENTITY1, GLO.ENTITY2), "A..D");
     EXPECT_EQ(range(GLO.CCY1, GLO.CCY2), "USD..EUR");
-    EXPECT_EQ(GLO.CURRENTPERIOD(), 202403);
-    EXPECT_EQ(range(GLO.PERIOD1, GLO.PERIOD2), "202301..202412");
+    EXPECT_EQ(GLO.CURRENTPERIOD(), 291);
+    EXPECT_EQ(range(GLO.PERIOD1, GLO.PERIOD2), "277..300");
 }
 
 TEST_F(SignInDb, KeepsALoginToItsEntities)
@@ -50,31 +50,31 @@ TEST_F(SignInDb, RestoresAUsersOwnSettingsAndNobodyElses)
 {
     configure("QRT_UserLimited", 1);
     signIn("QC1", "MAIN", "B");
-    GLO.CURRENTPERIOD = 202401;
-    GLO.PERIOD1 = 202206;
+    GLO.CURRENTPERIOD = 289;
+    GLO.PERIOD1 = 270;
     GLO.IMMEDIATEAPPROVE = 1;
     storePeriodSettings();
     storeModuleDefaults("");
 
     signIn("QC2", "MAIN", "B");
-    EXPECT_EQ(GLO.CURRENTPERIOD(), 202403);
+    EXPECT_EQ(GLO.CURRENTPERIOD(), 291);
     EXPECT_EQ(GLO.IMMEDIATEAPPROVE(), 0);
 
     signIn("QC1", "MAIN", "B");
-    EXPECT_EQ(GLO.CURRENTPERIOD(), 202401);
-    EXPECT_EQ(range(GLO.PERIOD1, GLO.PERIOD2), "202206..202412");
+    EXPECT_EQ(GLO.CURRENTPERIOD(), 289);
+    EXPECT_EQ(range(GLO.PERIOD1, GLO.PERIOD2), "270..300");
     EXPECT_EQ(GLO.IMMEDIATEAPPROVE(), 1);
 }
 
 TEST_F(SignInDb, NeverMakesAPeriodCurrentThatIsNotGranted)
 {
-    GLO.CURRENTPERIOD = 202401;
+    GLO.CURRENTPERIOD = 289;
     storePeriodSettings();
     configure("VQ_PeriodUser", 1);
-    executeScript("INSERT INTO VQPeriodUser (PeriodID, LoginID) VALUES (202306, 'QC1'), (202402, 'QC1');");
+    executeScript("INSERT INTO VQPeriodUser (PeriodID, LoginID) VALUES (282, 'QC1'), (290, 'QC1');");
 
     signIn("QC1", "MAIN", "B");
-    EXPECT_EQ(GLO.CURRENTPERIOD(), 202402);
+    EXPECT_EQ(GLO.CURRENTPERIOD(), 290);
     signIn("QC2", "MAIN", "B");
     EXPECT_EQ(GLO.CURRENTPERIOD(), 0);
 }

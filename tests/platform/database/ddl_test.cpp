@@ -22,7 +22,7 @@ std::string refusalOf(const std::string& location)
 TEST_F(DdlDb, ADatabaseOfAnotherCatalogueIsRefused)
 {
     EXPECT_NO_THROW(requireUsableDatabase());
-    EXPECT_THAT(errorOf(createTables).what(), HasSubstr("already has tables"));
+    EXPECT_THAT(errorOf([] { createTables(); }).what(), HasSubstr("already has tables"));
 
     execute({"UPDATE korva_catalogue SET fingerprint = 'older'"});
     EXPECT_EQ(catalogueState(), CatalogueState::Different);
@@ -58,7 +58,7 @@ TEST(BadDatabase, TheMessageNamesTheCauseAndNothingIsTouched)
     executeScript("CREATE TABLE recipes (name TEXT)");
     const std::string before = folder.read("foreign.db");
     EXPECT_THAT(refusalOf("foreign.db"), HasSubstr("another program"));
-    errorOf(createTables);
+    errorOf([] { createTables(); });
     EXPECT_EQ(folder.read("foreign.db"), before);
 
     EXPECT_THAT(refusalOf("postgresql:///plant?host=" + folder.path().string()),
