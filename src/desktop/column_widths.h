@@ -1,0 +1,18 @@
+// Shares the width of a list among its columns.
+#pragma once
+
+#include <vector>
+
+namespace korva::desktop {
+
+/// In pixels. A hidden column has none.
+struct ColumnRoom {
+    int wanted = 0;
+    int least = 0;
+};
+
+/// Spare room goes to the column `filler`. When room is short the columns give way, each in proportion to what it
+/// can spare; when not even that is enough, the list scrolls sideways with every column at its least.
+[[nodiscard]] std::vector<int> shareWidth(const std::vector<ColumnRoom>& columns, int available, int filler);
+
+} // namespace korva::desktop
