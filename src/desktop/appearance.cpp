@@ -34,35 +34,64 @@ QPalette lightPalette()
 const char* themeName(Icon icon)
 {
     switch (icon) {
-    case Icon::None: return "";
-    case Icon::Yes: return "emblem-success";
-    case Icon::Printed: return "printer";
-    case Icon::Void: return "emblem-error";
-    case Icon::Blocked: return "emblem-locked";
-    case Icon::Stop: return "dialog-error";
-    case Icon::Warning: return "dialog-warning";
-    case Icon::Question: return "dialog-question";
-    case Icon::Information: return "dialog-information";
-    case Icon::Insert: return "list-add";
-    case Icon::Change: return "document-edit";
-    case Icon::Delete: return "edit-delete";
-    case Icon::Select: return "dialog-ok-apply";
-    case Icon::Ok: return "dialog-ok";
-    case Icon::Cancel: return "dialog-cancel";
-    case Icon::Exit: return "dialog-close";
-    case Icon::Clear: return "edit-clear";
-    case Icon::Sort: return "view-sort-ascending";
-    case Icon::Lookup: return "edit-find";
-    case Icon::Print: return "document-print";
-    case Icon::Preview: return "document-print-preview";
-    case Icon::Approve: return "document-sign";
-    case Icon::Copy: return "edit-copy";
-    case Icon::Refresh: return "view-refresh";
-    case Icon::First: return "go-top";
-    case Icon::Previous: return "go-up";
-    case Icon::Next: return "go-down";
-    case Icon::Last: return "go-bottom";
-    case Icon::History: return "view-history";
+    case Icon::None:
+        return "";
+    case Icon::Yes:
+        return "emblem-success";
+    case Icon::Printed:
+        return "printer";
+    case Icon::Void:
+        return "emblem-error";
+    case Icon::Blocked:
+        return "emblem-locked";
+    case Icon::Stop:
+        return "dialog-error";
+    case Icon::Warning:
+        return "dialog-warning";
+    case Icon::Question:
+        return "dialog-question";
+    case Icon::Information:
+        return "dialog-information";
+    case Icon::Insert:
+        return "list-add";
+    case Icon::Change:
+        return "document-edit";
+    case Icon::Delete:
+        return "edit-delete";
+    case Icon::Select:
+        return "dialog-ok-apply";
+    case Icon::Ok:
+        return "dialog-ok";
+    case Icon::Cancel:
+        return "dialog-cancel";
+    case Icon::Exit:
+        return "dialog-close";
+    case Icon::Clear:
+        return "edit-clear";
+    case Icon::Sort:
+        return "view-sort-ascending";
+    case Icon::Lookup:
+        return "edit-find";
+    case Icon::Print:
+        return "document-print";
+    case Icon::Preview:
+        return "document-print-preview";
+    case Icon::Approve:
+        return "document-sign";
+    case Icon::Copy:
+        return "edit-copy";
+    case Icon::Refresh:
+        return "view-refresh";
+    case Icon::First:
+        return "go-top";
+    case Icon::Previous:
+        return "go-up";
+    case Icon::Next:
+        return "go-down";
+    case Icon::Last:
+        return "go-bottom";
+    case Icon::History:
+        return "view-history";
     }
     return "";
 }

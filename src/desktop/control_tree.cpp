@@ -87,12 +87,18 @@ private:
     QWidget* build(const ControlView& view)
     {
         switch (view.kind) {
-        case Row: return buildRow(view, false);
-        case Grid: return buildGrid(view);
-        case Buttons: return buildButtons(view);
-        case Tabs: return buildTabs(view);
-        case Spacer: return new QWidget;
-        default: return isContainer(view) ? buildLines(view) : buildLeaf(view);
+        case Row:
+            return buildRow(view, false);
+        case Grid:
+            return buildGrid(view);
+        case Buttons:
+            return buildButtons(view);
+        case Tabs:
+            return buildTabs(view);
+        case Spacer:
+            return new QWidget;
+        default:
+            return isContainer(view) ? buildLines(view) : buildLeaf(view);
         }
     }
 
@@ -105,7 +111,10 @@ private:
     }
 
     /// Spare height goes to lists where there are any.
-    QSizePolicy::Policy spareHeightPolicy() const { return besideList_ ? QSizePolicy::Maximum : QSizePolicy::Expanding; }
+    QSizePolicy::Policy spareHeightPolicy() const
+    {
+        return besideList_ ? QSizePolicy::Maximum : QSizePolicy::Expanding;
+    }
 
     /// Two columns: prompts, and what they stand for.
     static QGridLayout& makeLines(QWidget& parent, int margin)
@@ -272,7 +281,8 @@ private:
             if (child.kind == Spacer)
                 box->addSpacing(Margin);
             else
-                box->addWidget(child.kind == Button ? adopt(child, makeToolButton(child, sink_)).widget() : build(child));
+                box->addWidget(child.kind == Button ? adopt(child, makeToolButton(child, sink_)).widget()
+                                                    : build(child));
         }
         box->addStretch();
     }

@@ -31,7 +31,10 @@ public:
             this->updateGeometry();
     }
     [[nodiscard]] QSize sizeHint() const override { return wanted_; }
-    [[nodiscard]] QSize minimumSizeHint() const override { return wanted_.boundedTo({pixelsFor(12), 2 * lineHeight()}); }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return wanted_.boundedTo({pixelsFor(12), 2 * lineHeight()});
+    }
 
 private:
     QSize wanted_;
@@ -454,15 +457,24 @@ Control* makeButton(const ControlView& view, InputSink& sink)
 Control* makeLeaf(const ControlView& view, InputSink& sink)
 {
     switch (view.kind) {
-    case ControlKind::Text: return new TextControl(view, sink);
-    case ControlKind::Entry: return new EntryControl(view, sink);
-    case ControlKind::TextBox: return new TextBoxControl(view, sink);
-    case ControlKind::CheckBox: return new CheckBoxControl(view, sink);
-    case ControlKind::Option: return new OptionControl(view, sink);
-    case ControlKind::DropList: return new DropListControl(view, sink);
-    case ControlKind::Button: return makeButton(view, sink);
-    case ControlKind::List: return makeList(view, sink);
-    default: return new LabelControl(view, sink);
+    case ControlKind::Text:
+        return new TextControl(view, sink);
+    case ControlKind::Entry:
+        return new EntryControl(view, sink);
+    case ControlKind::TextBox:
+        return new TextBoxControl(view, sink);
+    case ControlKind::CheckBox:
+        return new CheckBoxControl(view, sink);
+    case ControlKind::Option:
+        return new OptionControl(view, sink);
+    case ControlKind::DropList:
+        return new DropListControl(view, sink);
+    case ControlKind::Button:
+        return makeButton(view, sink);
+    case ControlKind::List:
+        return makeList(view, sink);
+    default:
+        return new LabelControl(view, sink);
     }
 }
 

@@ -15,20 +15,33 @@ int plainCode(int key)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return F1Key + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Tab: return TabKey;
-    case Qt::Key_Backtab: return ShiftTab;
+    case Qt::Key_Tab:
+        return TabKey;
+    case Qt::Key_Backtab:
+        return ShiftTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return EnterKey;
-    case Qt::Key_Escape: return EscKey;
-    case Qt::Key_PageUp: return PageUpKey;
-    case Qt::Key_PageDown: return PageDownKey;
-    case Qt::Key_End: return EndKey;
-    case Qt::Key_Home: return HomeKey;
-    case Qt::Key_Up: return UpKey;
-    case Qt::Key_Down: return DownKey;
-    case Qt::Key_Insert: return InsertKey;
-    case Qt::Key_Delete: return DeleteKey;
-    default: return 0;
+    case Qt::Key_Enter:
+        return EnterKey;
+    case Qt::Key_Escape:
+        return EscKey;
+    case Qt::Key_PageUp:
+        return PageUpKey;
+    case Qt::Key_PageDown:
+        return PageDownKey;
+    case Qt::Key_End:
+        return EndKey;
+    case Qt::Key_Home:
+        return HomeKey;
+    case Qt::Key_Up:
+        return UpKey;
+    case Qt::Key_Down:
+        return DownKey;
+    case Qt::Key_Insert:
+        return InsertKey;
+    case Qt::Key_Delete:
+        return DeleteKey;
+    default:
+        return 0;
     }
 }
 

@@ -52,7 +52,8 @@ int ListHeader::widthOfHeader(int column) const
 {
     const ColumnView& view = list_.columns[column];
     const int members = std::max(1, static_cast<int>(groupOf(column).size()));
-    return std::max(sizeOfText(view.header).width() + ArrowRoom, sizeOfText(view.group).width() / members) + 2 * Padding;
+    return std::max(sizeOfText(view.header).width() + ArrowRoom, sizeOfText(view.group).width() / members)
+           + 2 * Padding;
 }
 
 QSize ListHeader::sizeHint() const

@@ -65,10 +65,14 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     const CellView& cell = (*list_.rows)[index.row()][index.column()];
     switch (role) {
-    case Qt::DisplayRole: return toQt(cell.text);
-    case Qt::DecorationRole: return iconOf(cell.icon);
-    case Qt::TextAlignmentRole: return alignmentOf(list_.columns[index.column()].alignment).toInt();
-    default: return {};
+    case Qt::DisplayRole:
+        return toQt(cell.text);
+    case Qt::DecorationRole:
+        return iconOf(cell.icon);
+    case Qt::TextAlignmentRole:
+        return alignmentOf(list_.columns[index.column()].alignment).toInt();
+    default:
+        return {};
     }
 }
 

@@ -150,9 +150,12 @@ bool WindowStack::intercept(WindowWidget& window, QWidget& target, QEvent& event
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: return interceptMouse(window, target, static_cast<QMouseEvent&>(event));
-    case QEvent::ContextMenu: return &window != top();
-    default: return false;
+    case QEvent::MouseMove:
+        return interceptMouse(window, target, static_cast<QMouseEvent&>(event));
+    case QEvent::ContextMenu:
+        return &window != top();
+    default:
+        return false;
     }
 }
 
@@ -199,13 +202,13 @@ bool WindowStack::interceptMouse(WindowWidget& window, QWidget& target, const QM
         return true;
     if (!busy_)
         return false;
-    waiting_.push_back({[target = QPointer(&target), type = event.type(), at = event.position(),
-                         onScreen = event.globalPosition(), button = event.button(), buttons = event.buttons(),
-                         modifiers = event.modifiers()] {
-        QMouseEvent copy(type, at, onScreen, button, buttons, modifiers);
-        if (target && target->isVisible())
-            QApplication::sendEvent(target, &copy);
-    }});
+    waiting_.push_back(
+        {[target = QPointer(&target), type = event.type(), at = event.position(), onScreen = event.globalPosition(),
+          button = event.button(), buttons = event.buttons(), modifiers = event.modifiers()] {
+            QMouseEvent copy(type, at, onScreen, button, buttons, modifiers);
+            if (target && target->isVisible())
+                QApplication::sendEvent(target, &copy);
+        }});
     return true;
 }
 

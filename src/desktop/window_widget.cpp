@@ -86,8 +86,10 @@ void bringToFront(QWidget& window)
 }
 
 WindowWidget::WindowWidget(const WindowView& view, std::shared_ptr<WindowStack> stack, WindowWidget* caller)
-    : QWidget(caller, flagsFor(view, caller != nullptr)), view_{.id = view.id, .isMessage = view.isMessage},
-      stack_(std::move(stack)), controls_(view.root, *this)
+    : QWidget(caller, flagsFor(view, caller != nullptr)),
+      view_{.id = view.id, .isMessage = view.isMessage},
+      stack_(std::move(stack)),
+      controls_(view.root, *this)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_KeyboardFocusChange); // or the style would never mark the focused button
