@@ -1,0 +1,142 @@
+#include "driver/player.h"
+
+#include "driver/describe.h"
+#include "driver/failure.h"
+#include "driver/stage.h"
+#include "frame/exports.h"
+#include "host/demo.h"
+#include "host/plant.h"
+#include "host/sign_in.h"
+#include "platform/database/ddl.h"
+#include "platform/database/query.h"
+#include "platform/harbu/globals.h"
+#include "platform/rights/users.h"
+#include "platform/schema/system.h"
+#include "support/fresh_database.h"
+#include "support/scratch_folder.h"
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+
+namespace korva::script {
+namespace {
+
+constexpr const char* Administrator = "ADMIN";
+
+void startInDemoPlant()
+{
+    createDemoPlant();
+    signIn(Administrator, from(VQS1).value(VQS1.SiteID), entitiesOf(Administrator).at(0));
+}
+
+void startInEmptyPlant()
+{
+    createTables();
+    registerStandardRows();
+    addUser({.login = Administrator, .name = "Administrator", .level = TopAccessLevel});
+
+    constexpr const char* LastText = "\U0010FFFF";
+    GLO.CURRENTLOGIN = Administrator;
+    GLO.CURRENTSITEID = "S1";
+    GLO.CURRENTENTITYID = "E1";
+    GLO.SITEID2 = LastText;
+    GLO.ENTITY2 = LastText;
+    GLO.RANGE2 = std::numeric_limits<int>::max();
+    GLO.PERIOD2 = std::numeric_limits<int>::max();
+}
+
+/// Owns all that one script needs, in the order in which it must be set up.
+class Performance {
+public:
+    explicit Performance(const Options& options)
+        : options_(options),
+          database_(options.server.empty() ? testDatabaseUrl() : options.server),
+          screen_(options.desktop ? makeDesktopScreen() : std::make_unique<Screen>())
+    {
+        setDisplay(*screen_);
+    }
+
+    /// A window that does not end would go on using what is destroyed here, so then the process ends at once.
+    ~Performance()
+    {
+        cancelAllWindows();
+        if (!screen_->becomesIdle()) {
+            std::cerr << "A window does not end.\n";
+            std::_Exit(EXIT_FAILURE);
+        }
+        joinWindowThreads();
+        KORVA_KILL();
+    }
+
+    [[nodiscard]] bool play(const std::string& file, const std::vector<Step>& steps)
+    {
+        try {
+            auto step = steps.begin();
+            for (; step != steps.end() && step->words[0] == "today"; ++step)
+                play(*step);
+            const bool asksForDemo = step != steps.end() && step->words == Words{"demo"};
+            doing_ = file + ": at the start";
+            start(options_.demo || asksForDemo);
+            for (step += asksForDemo; step != steps.end(); ++step)
+                play(*step);
+            doing_ = file + ": at the end";
+            requireNothingPending();
+            return true;
+        } catch (const std::exception& failure) {
+            report(failure);
+            return false;
+        }
+    }
+
+private:
+    static void start(bool demo)
+    {
+        demo ? startInDemoPlant() : startInEmptyPlant();
+        KORVA_INIT(nullptr, nullptr);
+    }
+
+    void play(const Step& step)
+    {
+        doing_ = step.place + ": " + step.text;
+        playStep(stage_, step);
+    }
+
+    void requireNothingPending() const
+    {
+        std::ranges::for_each(screen_->windows(), requireNoMessage);
+        if (const Words pending = stage_.failures.pending(); !pending.empty())
+            throw Failure("a statement with " + inQuotes(pending) + " to fail", "no such statement");
+    }
+
+    void report(const std::exception& failure) const
+    {
+        std::cerr << doing_ << "\n  " << failure.what() << '\n';
+        if (const std::vector<WindowView> windows = screen_->windows(); !windows.empty())
+            std::cerr << summaryOf(windows.back()) << '\n';
+    }
+
+    const Options& options_;
+    ScratchFolder folder_;
+    FreshDatabase database_;
+    std::unique_ptr<Screen> screen_;
+    Stage stage_{*screen_, options_.shots};
+    std::string doing_;
+};
+
+} // namespace
+
+bool playScript(const std::filesystem::path& file, const Options& options)
+{
+    try {
+        const std::vector<Step> steps = readScript(file);
+        if (!options.shots.empty())
+            std::filesystem::create_directories(options.shots);
+        return Performance(options).play(file, steps);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return false;
+    }
+}
+
+} // namespace korva::script

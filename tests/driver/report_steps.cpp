@@ -1,0 +1,82 @@
+// Steps on what the windows print.
+#include "driver/failure.h"
+#include "driver/stage.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace korva::script {
+namespace {
+
+/// With one blank wherever there was space, a line break or the edge of a cell.
+QString readableText(const std::string& html)
+{
+    static const QRegularExpression markup("<(head|style)\\b.*?</\\1>|<[^>]*>",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString text = QString::fromStdString(html).replace(markup, " ");
+    for (const auto& [entity, character] :
+         {std::pair{"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        text.replace(entity, character);
+    return text.simplified();
+}
+
+Report lastReport(Stage& stage)
+{
+    const std::vector<Report> reports = stage.screen.reports();
+    if (reports.empty())
+        throw Failure("a report", "none");
+    stage.reportsChecked = reports.size();
+    return reports.back();
+}
+
+void printer(Stage& stage, const Words& arguments)
+{
+    if (arguments[0] != "finish" && arguments[0] != "cancel")
+        throw Failure("finish or cancel", inQuotes(arguments[0]));
+    stage.screen.finishReports(arguments[0] == "finish");
+}
+
+void expectReport(Stage& stage, const Words& arguments)
+{
+    const QString text = readableText(lastReport(stage).job.html);
+    for (const std::string& wanted : arguments)
+        if (!text.contains(QString::fromStdString(wanted).simplified()))
+            throw Failure("a report that holds " + inQuotes(wanted), inQuotes(text.toStdString()));
+}
+
+void expectNoReport(Stage& stage, const Words&)
+{
+    if (const std::vector<Report> reports = stage.screen.reports(); reports.size() > stage.reportsChecked)
+        throw Failure("no report", inQuotes(reports.back().job.title));
+}
+
+void expectPreview(Stage& stage, const Words&)
+{
+    if (!lastReport(stage).job.previewFirst)
+        throw Failure("a preview", "the report went straight to the printer");
+}
+
+void expectPrinted(Stage& stage, const Words&)
+{
+    if (const Report report = lastReport(stage); report.job.previewFirst || !report.finished)
+        throw Failure("the report went straight to the printer", report.finished ? "a preview" : "it was cancelled");
+}
+
+void pdf(Stage& stage, const Words& arguments)
+{
+    if (const Report report = lastReport(stage); !stage.shots.empty())
+        stage.screen.savePdf(report.job, stage.shots / (arguments[0] + ".pdf"));
+}
+
+} // namespace
+
+StepKinds reportSteps()
+{
+    return {
+        {"printer", "finish|cancel", printer},    {"expect report", "[TEXT...]", expectReport},
+        {"expect no report", "", expectNoReport}, {"expect preview", "", expectPreview},
+        {"expect printed", "", expectPrinted},    {"pdf", "NAME", pdf},
+    };
+}
+
+} // namespace korva::script
