@@ -41,6 +41,8 @@ bool answersTo(const Placed& placed, const std::string& name)
 {
     if (placed.inToolbar() && name == std::string(ToolbarPrefix) + nameOf(*placed.control))
         return true;
+    if (placed->kind == ControlKind::List && name == "List")
+        return true;
     return !name.empty() && (sameName(name, nameOf(*placed.control)) || sameName(name, placed->tip));
 }
 
@@ -126,10 +128,8 @@ bool sameName(const std::string& left, const std::string& right)
 
 std::string nameOf(const ControlView& control)
 {
-    std::string name = plainName(control.caption);
-    if (name.empty())
-        name = plainName(control.tip);
-    return name.empty() && control.kind == ControlKind::List ? "List" : name;
+    const std::string name = plainName(control.caption);
+    return name.empty() ? plainName(control.tip) : name;
 }
 
 std::optional<Placed> findControl(const WindowView& window, const std::string& name, const Kinds& kinds,
@@ -284,7 +284,7 @@ int findHeader(const ListView& list, const std::string& header)
 
 std::string textOf(const CellView& cell)
 {
-    return cell.icon == Icon::None ? trimmed(onOneLine(cell.text, '|')) : nameOf(cell.icon);
+    return cell.icon == Icon::None ? trimmed(cell.text) : nameOf(cell.icon);
 }
 
 } // namespace korva::script

@@ -29,14 +29,14 @@ struct Placed {
 /// A caption without its Alt-key mark, outer blanks and final colon.
 [[nodiscard]] std::string plainName(const std::string& caption);
 [[nodiscard]] bool sameName(const std::string& left, const std::string& right);
-/// By its caption, else its tip; a list that has neither is "List".
+/// By its caption, else its tip.
 [[nodiscard]] std::string nameOf(const ControlView& control);
 
 /// Whether a toolbar button answers to the name of an ordinary control that is hidden.
 enum class ToolbarButtons { StandIn, Aside };
 
-/// Understands "Remark#2", "Receiving No/..." and "Toolbar/Insert". Of several with one name, those in sight come
-/// first, then those on other tab pages, and hidden ones last.
+/// Understands "Remark#2", "Receiving No/...", "Toolbar/Insert" and "List". Of several with one name, those in sight
+/// come first, then those on other tab pages, and hidden ones last.
 [[nodiscard]] std::optional<Placed> findControl(const WindowView& window, const std::string& name, const Kinds& kinds,
                                                 ToolbarButtons toolbar = ToolbarButtons::StandIn);
 /// Fails unless there is such a control and it is not hidden.

@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QWidget>
 
+#include <iostream>
+
 namespace korva::script {
 namespace {
 
@@ -78,12 +80,20 @@ private:
     ActivationShield shield_;
 };
 
+/// What Qt says about running off screen would bury a script's own failure.
+void printUnlessNoise(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
+        std::cerr << text.toStdString() << '\n';
+}
+
 } // namespace
 
 std::unique_ptr<Screen> makeDesktopScreen()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(printUnlessNoise);
     return std::make_unique<DesktopScreen>();
 }
 
