@@ -30,8 +30,10 @@ public:
 
     Value();
     template <typename Whole>
-        requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
-    Value(Whole whole) : Value(Integer{static_cast<std::int64_t>(whole)}) {}
+    requires(std::is_integral_v<Whole> || std::is_enum_v<Whole>) Value(Whole whole)
+        : Value(Integer{static_cast<std::int64_t>(whole)})
+    {
+    }
     Value(double number);
     Value(Decimal number);
     Value(std::string text);

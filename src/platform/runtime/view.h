@@ -39,12 +39,36 @@ enum KeyCode : int {
 enum class Icon {
     None,
     // list cells
-    Yes, Printed, Void, Blocked,
+    Yes,
+    Printed,
+    Void,
+    Blocked,
     // message boxes
-    Stop, Warning, Question, Information,
+    Stop,
+    Warning,
+    Question,
+    Information,
     // buttons
-    Insert, Change, Delete, Select, Ok, Cancel, Exit, Clear, Sort, Lookup, Print, Preview, Approve, Copy, Refresh,
-    First, Previous, Next, Last, History,
+    Insert,
+    Change,
+    Delete,
+    Select,
+    Ok,
+    Cancel,
+    Exit,
+    Clear,
+    Sort,
+    Lookup,
+    Print,
+    Preview,
+    Approve,
+    Copy,
+    Refresh,
+    First,
+    Previous,
+    Next,
+    Last,
+    History,
 };
 
 enum class Alignment { Left, Center, Right };
