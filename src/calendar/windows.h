@@ -3,4 +3,6 @@
 
 namespace korva {
 
+void Select_CalendarID();
+
 } // namespace korva

@@ -18,6 +18,9 @@ void stopLibrary(SuiteLibrary library);
 /// In the order they were started.
 [[nodiscard]] std::vector<SuiteLibrary> runningLibraries();
 
+/// POLVE's lookup of tax types; it leaves the chosen one in the record buffer of VQTaxType.
+void TVQTAXTYPE();
+
 /// BRESKOLIND's unit conversion: the quantity in `toUnit`, or 0 when the set cannot convert between the two.
 [[nodiscard]] double INGETCONVUNIT(std::string_view unitSet, std::string_view fromUnit, std::string_view toUnit,
                                    double quantity);

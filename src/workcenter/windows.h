@@ -3,4 +3,6 @@
 
 namespace korva {
 
+void SelectMFWorkCenter();
+
 } // namespace korva

@@ -48,14 +48,16 @@ public:
             PUTINI(IniSection, key, value, IniFile);
     }
 
-    void load(SharedValue& setting) const
+    [[nodiscard]] int number(const SharedValue& setting) const
     {
         try {
-            setting.set(read(setting.name(), setting.value().text()));
+            return Value(read(setting.name(), setting.value().text())).storedAs({Kind::Long}).as<int>();
         } catch (const OverflowError&) {
-            setting.set(0); // like any other text that is no number
+            return 0; // like any other text that is no number
         }
     }
+
+    void load(SharedValue& setting) const { setting.set(number(setting)); }
 
     void store(const SharedValue& setting) const { write(setting.name(), setting.value().text()); }
 
@@ -110,7 +112,9 @@ void storeModuleDefaults(std::string_view companyCalendar)
 void loadPeriodSettings()
 {
     const Store store(PeriodSettings);
-    store.load(GLO.CURRENTPERIOD);
+    // The stored period may be another user's, or its grant may have been withdrawn.
+    if (const int period = store.number(GLO.CURRENTPERIOD); period == 0 || isPeriodGranted(period))
+        GLO.CURRENTPERIOD = period;
     store.load(GLO.PERIOD1);
     store.load(GLO.PERIOD2);
 }

@@ -21,7 +21,7 @@ void loadCertificateSource();
 /// GLO.IMMEDIATEAPPROVE, ForTrans and the company calendar.
 void storeModuleDefaults(std::string_view companyCalendar);
 
-/// GLO.CURRENTPERIOD, GLO.PERIOD1 and GLO.PERIOD2.
+/// GLO.CURRENTPERIOD, GLO.PERIOD1 and GLO.PERIOD2. A stored period that is not granted does not become the current one.
 void loadPeriodSettings();
 void storePeriodSettings();
 
