@@ -55,3 +55,8 @@ INSERT INTO VQProjects (ProjectID, Description, GroupID, Closed) VALUES
     ('MONO-PE', 'Recyclable all-PE pouch', 'R&D', 0),
     ('THIN-LID', 'Thinner lidding film', 'R&D', 0),
     ('SLITTER2', 'Second slitter start-up', 'PLANT', 1);
+
+INSERT INTO VQExceptionLog (Sys, EventDate, EventStatus, EventStr, Module, Menu, Submenu) VALUES
+    (1, '{today} 07:42:10', 0, 'Supervisor (QC1) approve transaction no QC{yymm}0001', 'MF', 'Transaction', 'Inspection Sheet'),
+    (2, '{today} 08:05:37', 0, 'Supervisor (QC2) approve transaction no QC{yymm}0001', 'MF', 'Transaction', 'Inspection Sheet'),
+    (3, '{today} 08:31:02', 0, 'Supervisor (QC1) create transaction no COA{yymm}0001', 'MF', 'Transaction', 'Certificate Of Analysis');
