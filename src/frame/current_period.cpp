@@ -29,8 +29,8 @@ class PeriodDialog : public Dialog {
 public:
     PeriodDialog() : Dialog("Change Current Period")
     {
-        layout(Form{current, starting, Group{"", Form{first, last}}, Row{month, year}, Row{firstDay, lastDay}, status,
-                    balanceTransfer, startingRate},
+        layout(Form{Row{current, starting}, Group{"", Form{first, last}}, Row{month, year}, Row{firstDay, lastDay},
+                    status, balanceTransfer, startingRate},
                Buttons{ok, cancel});
         starting.setTip("Starting Period");
         current.onAccepted([this] { return takeChoice(); });
@@ -85,9 +85,10 @@ private:
         return Dialog::TAKECOMPLETED();
     }
 
-    [[nodiscard]] Binding ofPeriod(const Column& field) const
+    /// As text, so that numbers line up at the left with the rest.
+    [[nodiscard]] Binding ofPeriod(const Column& field, Picture picture) const
     {
-        return [this, &field] { return period.value(field); };
+        return [this, &field, picture] { return format(period.value(field), picture); };
     }
 
     /// Apart from the global, so that no other window ever sees a period that is then refused.
@@ -99,16 +100,16 @@ private:
     int startingRateID = 0;
 
     FILEDROPCLASS current{"Current Period:", chosenID, periods, VQP.Description, VQP.PeriodID};
-    Text starting{startingNote, "@s40"};
+    Text starting{startingNote, "@s30"};
     FILEDROPCLASS first{"From Period :", GLO.PERIOD1, periods, VQP.Description, VQP.PeriodID};
     FILEDROPCLASS last{"To Period :", GLO.PERIOD2, periods, VQP.Description, VQP.PeriodID};
-    Text month{"Month Code:", ofPeriod(VQP.MonthCode), "@n02b"};
-    Text year{"Year Code:", ofPeriod(VQP.YearID), "@n_4b"};
-    Text firstDay{"Date Range:", ofPeriod(VQP.StartDate), "@d6-"};
-    Text lastDay{"to", ofPeriod(VQP.EndDate), "@d6-"};
+    Text month{"Month Code:", ofPeriod(VQP.MonthCode, "@n02b"), "@s2"};
+    Text year{"Year Code:", ofPeriod(VQP.YearID, "@n_4b"), "@s4"};
+    Text firstDay{"Date Range:", ofPeriod(VQP.StartDate, "@d6-"), "@s10"};
+    Text lastDay{"to", ofPeriod(VQP.EndDate, "@d6-"), "@s10"};
     Text status{"Status:", statusNote, "@s20"};
     Text balanceTransfer{"Balance Transfer?", transferNote, "@s20"};
-    Text startingRate{"Starting Rate ID:", startingRateID, "@n-14"};
+    Text startingRate{"Starting Rate ID:", [this] { return format(startingRateID, "@n-14"); }, "@s14"};
 };
 
 } // namespace

@@ -18,6 +18,7 @@ public:
     TypeUserForm() : UpdateForm(MFTU, "Transaction type users")
     {
         layout(Form{login, fullName}, Buttons{ok, cancel});
+        login.setWidth(MFTU.LoginID.type().size);
         fullName.setTip("Full Name");
         login.onAccepted([this] { showName(); });
     }
