@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -11,9 +13,12 @@
 namespace korva::desktop {
 namespace {
 
-constexpr std::array FieldSteps{4, 8, 12, 20, 30, 45};
+constexpr QSize SmallestScreen(1366, 768);
+constexpr QMargins WindowFrame(8, 40, 8, 8); ///< what a window manager may add
+
+constexpr std::array FieldSteps{4, 8, 12, 16, 20, 30, 45};
 constexpr int UsualField = 20;
-constexpr int LongestNumber = 20;
+constexpr int LongestNumber = 16;
 
 QPalette lightPalette()
 {
@@ -126,6 +131,17 @@ Qt::Alignment alignmentOf(Alignment alignment)
     if (alignment == Alignment::Center)
         return Qt::AlignCenter;
     return Qt::AlignVCenter | (alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+QRect roomForWindows(const QWidget& window)
+{
+    const bool unreal = QApplication::platformName() == "offscreen"; // its screen has a size that means nothing
+    return (unreal ? QRect({}, SmallestScreen) : window.screen()->availableGeometry()).marginsRemoved(WindowFrame);
+}
+
+QSize largestWindow(const QWidget& window)
+{
+    return roomForWindows(window).size().boundedTo(SmallestScreen.shrunkBy(WindowFrame));
 }
 
 int lineHeight()

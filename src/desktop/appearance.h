@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QIcon>
 
+class QWidget;
+
 namespace korva::desktop {
 
 namespace colour {
@@ -31,6 +33,11 @@ void applyAppearance();
 [[nodiscard]] QIcon iconOf(Icon icon);
 [[nodiscard]] QFont boldFont();
 [[nodiscard]] Qt::Alignment alignmentOf(Alignment alignment);
+
+/// The part of its screen that a window's contents can take.
+[[nodiscard]] QRect roomForWindows(const QWidget& window);
+/// No window opens larger, so that with its frame it fits this screen and the smallest one in use.
+[[nodiscard]] QSize largestWindow(const QWidget& window);
 
 /// The height of every one-line input, so that neighbours line up.
 [[nodiscard]] int lineHeight();

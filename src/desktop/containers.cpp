@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace korva::desktop {
 
 // A container is drawn after its children. Laying it out at once lets the window learn straight away what it needs.
@@ -23,6 +25,11 @@ void GroupControl::draw(const ControlView& view)
 
 TabsControl::TabsControl(const ControlView& view, InputSink& sink) : ControlOf(view, sink)
 {
+    // Tabs with nothing on them choose what the controls below show, and are only a strip above those.
+    if (std::ranges::all_of(view.children, [](const auto& page) { return page.children.empty(); })) {
+        self().setDocumentMode(true);
+        self().tabBar()->setDrawBase(false);
+    }
     self().tabBar()->setFocusPolicy(Qt::NoFocus);
     self().tabBar()->installEventFilter(this);
     connect(&self(), &QTabWidget::currentChanged, this, [this](int tab) { send(Input::Choose, tab); });
@@ -71,6 +78,8 @@ void TabsControl::draw(const ControlView& view)
         self().widget(tab++)->layout()->activate();
     }
     self().setCurrentIndex(view.selected);
+    if (self().documentMode())
+        self().setFixedHeight(self().tabBar()->sizeHint().height() - LineGap + 2);
     self().updateGeometry();
 }
 

@@ -31,10 +31,10 @@ public:
     [[nodiscard]] QWidget* addPage();
     bool takeKey(QKeyEvent& event) override;
     void takeFocus() override;
-    /// Asks for the next (1) or previous (-1) tab that can be used.
-    void turn(int step);
 
 private:
+    /// Asks for the next (1) or previous (-1) tab that can be used.
+    void turn(int step);
     void draw(const ControlView& view) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -80,9 +80,10 @@ protected:
 /// Whether it is of that kind or has one inside.
 [[nodiscard]] bool holds(const ControlView& view, ControlKind kind);
 
-/// For any kind that has no children.
+/// For any kind that has no children, but for a List.
 [[nodiscard]] Control* makeLeaf(const ControlView& view, InputSink& sink);
 [[nodiscard]] Control* makeToolButton(const ControlView& view, InputSink& sink);
-[[nodiscard]] Control* makeList(const ControlView& view, InputSink& sink);
+/// `usualLines` is its height unless the view wishes for another.
+[[nodiscard]] Control* makeList(const ControlView& view, InputSink& sink, int usualLines);
 
 } // namespace korva::desktop

@@ -26,12 +26,27 @@ bool isBare(const ControlView& view)
     return view.kind == Stack || view.kind == Form || (view.kind == Group && view.caption.empty());
 }
 
+const ControlView& lastLineOf(const ControlView& view)
+{
+    return isBare(view) && !view.children.empty() ? lastLineOf(view.children.back()) : view;
+}
+
 /// Whether it is as low as one line of a form.
 bool isOneLine(const ControlView& view)
 {
     if (view.kind == Row)
         return std::ranges::all_of(view.children, isOneLine);
     return !isContainer(view) && view.kind != List && view.kind != TextBox;
+}
+
+/// How many lists stand one above the other.
+int stackedLists(const ControlView& view)
+{
+    int count = view.kind == List ? 1 : 0;
+    for (const auto& child : view.children)
+        count =
+            view.kind == Row || view.kind == Tabs ? std::max(count, stackedLists(child)) : count + stackedLists(child);
+    return count;
 }
 
 bool stretches(const QWidget& widget)
@@ -65,16 +80,11 @@ public:
 
     void fillWindow(const ControlView& root)
     {
+        constexpr int LinesForLists = 15;
+        usualListLines_ = LinesForLists / std::max(1, stackedLists(root));
         besideList_ = holds(root, List);
-        QGridLayout& lines = makeLines(*tree_.body_, Margin);
-        if (root.kind != Stack || root.children.empty() || root.children.back().kind != Buttons)
-            return addLine(lines, root, Stack);
-        for (const auto& child : std::span(root.children).first(root.children.size() - 1))
-            addLine(lines, child, Stack);
-        // The closing buttons stay at the bottom of a window that is made taller.
-        if (!(lines.expandingDirections() & Qt::Vertical))
-            lines.addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), lines.rowCount(), 0);
-        addLine(lines, root.children.back(), Stack);
+        lastLine_ = &lastLineOf(root);
+        addLine(makeLines(*tree_.body_, Margin), root, Stack);
     }
 
 private:
@@ -95,6 +105,8 @@ private:
             return buildButtons(view);
         case Tabs:
             return buildTabs(view);
+        case List:
+            return adopt(view, makeList(view, sink_, usualListLines_)).widget();
         case Spacer:
             return new QWidget;
         default:
@@ -140,6 +152,9 @@ private:
     /// `around` is Form or Stack. Bare containers get no widget: their lines share the prompt column of `lines`.
     void addLine(QGridLayout& lines, const ControlView& view, ControlKind around)
     {
+        // The closing buttons stay at the bottom of a window that is made taller.
+        if (&view == lastLine_ && view.kind == Buttons && !(lines.expandingDirections() & Qt::Vertical))
+            lines.addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), lines.rowCount(), 0);
         const int line = lines.rowCount();
         if (isBare(view))
             addLines(lines, view, around);
@@ -289,6 +304,8 @@ private:
 
     ControlTree& tree_;
     InputSink& sink_;
+    const ControlView* lastLine_ = nullptr;
+    int usualListLines_ = 0;
     bool besideList_ = false; ///< whether the window or tab page being built has a list
 };
 

@@ -82,7 +82,7 @@ public:
 private:
     void draw(const ControlView& view) override
     {
-        self().setText(toQt(view.caption));
+        self().setText(withoutMnemonic(view.caption));
         self().setAlignment(alignmentOf(view.alignment));
         const int height = std::max(drawIcon(view.icon), wrapLongText());
         self().setMinimumHeight(std::max(height, lineHeight() - LineGap));
@@ -124,7 +124,7 @@ class TextControl : public ControlOf<ElidedLabel> {
 public:
     TextControl(const ControlView& view, InputSink& sink) : ControlOf(view, sink)
     {
-        constexpr int EntryInset = 4; // so that it lines up with the text of entries above and below
+        constexpr int EntryInset = 6; // so that it lines up with the text of entries above and below
         self().setContentsMargins(EntryInset, 0, EntryInset, 0);
         self().setMinimumHeight(lineHeight());
         self().setSizePolicy(linePolicy(isWide(view)));
@@ -179,6 +179,7 @@ class EntryControl : public Editor<QLineEdit> {
 public:
     EntryControl(const ControlView& view, InputSink& sink) : Editor(view, sink)
     {
+        self().setTextMargins(2, 0, 2, 0);
         self().setSizePolicy(linePolicy(isWide(view)));
         self().installEventFilter(this);
         connect(&self(), &QLineEdit::textEdited, this, [this] { edited_ = true; });
@@ -471,8 +472,6 @@ Control* makeLeaf(const ControlView& view, InputSink& sink)
         return new DropListControl(view, sink);
     case ControlKind::Button:
         return makeButton(view, sink);
-    case ControlKind::List:
-        return makeList(view, sink);
     default:
         return new LabelControl(view, sink);
     }

@@ -19,11 +19,10 @@ constexpr int WidestText = 50;
 constexpr int NarrowedText = 20;
 constexpr int NarrowedNumber = 12;
 
-constexpr int UsualLines = 14;
-
 class ListControl : public ControlOf<ListTable> {
 public:
-    ListControl(const ControlView& view, InputSink& sink) : ControlOf(view, sink)
+    ListControl(const ControlView& view, InputSink& sink, int usualLines)
+        : ControlOf(view, sink), usualLines_(usualLines)
     {
         for (ListTable* table : tables()) {
             table->showList(*model_, self());
@@ -101,7 +100,7 @@ private:
             model_->setList(view.list);
             for (ListTable* table : tables())
                 table->arrangeColumns(list());
-            wishForRoom(view.lines > 0 ? view.lines : UsualLines);
+            wishForRoom(view.lines > 0 ? view.lines : usualLines_);
             fitColumns();
             self().horizontalScrollBar()->setValue(left);
             self().verticalScrollBar()->setValue(
@@ -255,6 +254,7 @@ private:
         return list().moreAbove && bar.value() == 0 ? -1 : 0;
     }
 
+    int usualLines_;
     ListModel* model_ = new ListModel(this);
     ListTable* frozen_ = new ListTable(&self());
     std::map<int, Dragged> dragged_;
@@ -264,9 +264,9 @@ private:
 
 } // namespace
 
-Control* makeList(const ControlView& view, InputSink& sink)
+Control* makeList(const ControlView& view, InputSink& sink, int usualLines)
 {
-    return new ListControl(view, sink);
+    return new ListControl(view, sink, usualLines);
 }
 
 } // namespace korva::desktop

@@ -26,7 +26,10 @@ public:
         const QString text = index.data().toString();
         if (const auto icon = index.data(Qt::DecorationRole).value<QIcon>(); !icon.isNull()) {
             const auto place = text.isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-            icon.paint(painter, QStyle::alignedRect(Qt::LeftToRight, place, {IconSize, IconSize}, area));
+            const QRect spot = QStyle::alignedRect(Qt::LeftToRight, place, {IconSize, IconSize}, area);
+            if (strong) // dark icons would be lost on it
+                painter->fillRect(spot.adjusted(-1, -1, 1, 1), colour::PaleAccent);
+            icon.paint(painter, spot);
             area.setLeft(area.left() + IconSize + Padding);
         }
         painter->setPen(strong ? QColor(Qt::white) : option.palette.color(QPalette::Text));

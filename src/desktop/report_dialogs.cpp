@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace korva::desktop {
@@ -89,7 +88,7 @@ private:
         parts->addWidget(pages_.get(), 1);
         parts->addLayout(buttons);
         pages_->fitToWidth();
-        resize(QSize(job_.landscape ? 1180 : 900, 720).boundedTo(screen()->availableSize() - QSize(16, 48)));
+        resize(QSize(job_.landscape ? 1180 : 900, 720).boundedTo(largestWindow(*this)));
     }
 
     void addButton(QBoxLayout& bar, const QString& caption, const QIcon& icon, std::function<void()> action)

@@ -1,15 +1,13 @@
 #include "desktop/window_widget.h"
 
 #include "desktop/appearance.h"
-#include "desktop/containers.h"
 #include "desktop/keys.h"
 #include "desktop/labels.h"
 #include "desktop/window_stack.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QScreen>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -18,16 +16,8 @@
 namespace korva::desktop {
 namespace {
 
-/// What a window manager's frame may add around a window.
-constexpr QMargins Frame(8, 40, 8, 8);
-constexpr QSize SmallestScreen(1366, 768);
-
-QRect screenArea(const QWidget& window)
-{
-    if (QApplication::platformName() == "offscreen") // whose screen has a size that means nothing
-        return {{}, SmallestScreen};
-    return window.screen()->availableGeometry();
-}
+/// Tells a window from the one behind it where no window manager draws frames.
+constexpr QMargins Border(1, 1, 1, 1);
 
 Qt::WindowFlags flagsFor(const WindowView& view, bool hasCaller)
 {
@@ -99,7 +89,7 @@ WindowWidget::WindowWidget(const WindowView& view, std::shared_ptr<WindowStack> 
 void WindowWidget::layOut()
 {
     auto* parts = new QVBoxLayout(this);
-    parts->setContentsMargins({});
+    parts->setContentsMargins(Border);
     parts->setSpacing(0);
     parts->setSizeConstraint(QLayout::SetNoConstraint);
     if (controls_.toolbar()) {
@@ -122,7 +112,6 @@ void WindowWidget::layOut()
     status_ = new ElidedLabel;
     status_->setContentsMargins(Margin, 0, Margin, 0);
     status_->setFixedHeight(lineHeight() - 2);
-    setTextColour(*status_, colour::Muted);
     parts->addWidget(makeRule());
     parts->addWidget(status_);
 }
@@ -176,6 +165,8 @@ void WindowWidget::drawStatus()
     for (const ControlView* control : usableControls(view_))
         if (text.empty() && control->id == view_.focus)
             text = control->tip;
+    status_->setFont(view_.status.empty() ? font() : boldFont());
+    setTextColour(*status_, view_.status.empty() ? colour::Muted : colour::Accent);
     status_->setText(toQt(text).simplified());
 }
 
@@ -186,12 +177,12 @@ QSize WindowWidget::withFurniture(QSize body) const
         body.rheight() += 1 + (toolbar->isHidden() ? 0 : toolbar->sizeHint().height());
     if (status_)
         body.rheight() += 1 + status_->height();
-    return body.expandedTo({pixelsFor(45), 0});
+    return body.expandedTo({pixelsFor(45), 0}).grownBy(Border);
 }
 
 void WindowWidget::fitToContents()
 {
-    const QSize limit = screenArea(*this).size().boundedTo(SmallestScreen).shrunkBy(Frame);
+    const QSize limit = largestWindow(*this);
     const QSize least = withFurniture(controls_.body()->minimumSizeHint());
     QSize wanted = withFurniture(controls_.body()->sizeHint());
     if (least.height() > limit.height())
@@ -221,15 +212,15 @@ void WindowWidget::place()
     } else {
         // Staggered, so that one list never hides another altogether.
         static int opened = 0;
-        const int step = view_.isMessage ? 0 : (opened++ % 5 - 2) * Frame.top();
-        area.moveCenter(screenArea(*this).center() + QPoint(step, step / 2));
+        const int step = view_.isMessage ? 0 : opened++ % 5 * 32;
+        area.moveCenter(roomForWindows(*this).center() + QPoint(step, step / 2));
     }
     keepOnScreen(area);
 }
 
 void WindowWidget::keepOnScreen(QRect area)
 {
-    const QRect room = screenArea(parentWidget() ? *parentWidget() : *this).marginsRemoved(Frame);
+    const QRect room = roomForWindows(parentWidget() ? *parentWidget() : *this);
     area.moveBottomRight({std::min(area.right(), room.right()), std::min(area.bottom(), room.bottom())});
     area.moveTopLeft({std::max(area.left(), room.left()), std::max(area.top(), room.top())});
     setGeometry(area);
@@ -238,8 +229,6 @@ void WindowWidget::keepOnScreen(QRect area)
 void WindowWidget::takeKey(QKeyEvent& event)
 {
     const int code = keyCodeOf(event);
-    if (code == CtrlModifier + TabKey || code == CtrlModifier + ShiftTab)
-        return turnTab(code & ShiftModifier ? -1 : 1);
     if (takeMnemonic(event))
         return;
     Control* control = controls_.find(view_.focus);
@@ -267,18 +256,6 @@ bool WindowWidget::takeMnemonic(const QKeyEvent& event)
         }
     }
     return true;
-}
-
-void WindowWidget::turnTab(int step)
-{
-    TabsControl* chosen = nullptr;
-    for (const ControlView* control : usableControls(view_)) {
-        auto* tabs = dynamic_cast<TabsControl*>(controls_.find(control->id));
-        if (tabs && (!chosen || tabs->widget()->isAncestorOf(focusWidget())))
-            chosen = tabs;
-    }
-    if (chosen)
-        chosen->turn(step);
 }
 
 int WindowWidget::pageRows() const
@@ -315,6 +292,13 @@ void WindowWidget::clickInto(int control)
 void WindowWidget::whenReady(std::function<void()> action)
 {
     stack_->whenReady(*this, std::move(action));
+}
+
+void WindowWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(colour::Rule.darker(125));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

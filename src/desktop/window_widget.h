@@ -32,6 +32,7 @@ public:
     void clickInto(int control) override;
 
 private:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void layOut();
     void drawFocus(int formerFocus);
@@ -41,7 +42,6 @@ private:
     void place();
     void keepOnScreen(QRect area);
     bool takeMnemonic(const QKeyEvent& event);
-    void turnTab(int step);
     [[nodiscard]] int pageRows() const;
 
     WindowView view_;

@@ -14,9 +14,9 @@ constexpr const char* HomeCurrency = "USD";
 
 } // namespace
 
-void initializePlant()
+void initializePlant(const std::function<void()>& andAlso)
 {
-    createTables([] {
+    createTables([&] {
         insertInto(VQS1, {{VQS1.SiteID, "MAIN"}, {VQS1.Description, "Main site"}});
         insertInto(VQE, {{VQE.EntityID, "MAIN"}, {VQE.Description, "Main company"}});
         insertInto(VQC, {{VQC.CurrencyID, HomeCurrency}, {VQC.Description, "US dollar"}});
@@ -28,6 +28,8 @@ void initializePlant()
                            {VQSMF.DetailMFCaption4, "Extra Field 4"}});
         addPeriodsAndYears(today().year(), today().year());
         registerStandardRows();
+        if (andAlso)
+            andAlso();
     });
 }
 

@@ -1,0 +1,123 @@
+#include "host/commands.h"
+
+#include "host/demo.h"
+#include "host/plant.h"
+#include "host/sign_in_window.h"
+#include "platform/database/connection.h"
+#include "platform/database/ddl.h"
+#include "platform/runtime/text.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace korva {
+namespace {
+
+bool isUrl(const std::string& location)
+{
+    return location.find("://") != std::string::npos;
+}
+
+std::string locationOf(const Plant& plant)
+{
+    return plant.database.empty() ? (dataFolder() / (plant.demo ? "demo.db" : "plant.db")).string() : plant.database;
+}
+
+void openDemoOnServer(const std::string& url)
+{
+    useDatabase(url);
+    if (catalogueState() == CatalogueState::Empty)
+        createDemoPlant();
+    requireUsableDatabase();
+    if (!isDemoPlant())
+        throw DatabaseError(databaseName() + " is not a demo plant, so it is left as it is.");
+}
+
+std::string askTwice(const std::string& login)
+{
+    const auto ask = [](const std::string& prompt) {
+        const char* typed = getpass(prompt.c_str());
+        return std::string(typed ? typed : "");
+    };
+    std::string password = ask("New password for " + login + ": ");
+    if (ask("Once more: ") != password)
+        throw std::runtime_error("The two passwords differ.");
+    return password;
+}
+
+std::string readNewPassword(const std::string& login)
+{
+    std::string password;
+    if (isatty(STDIN_FILENO))
+        password = askTwice(login);
+    else if (std::getline(std::cin, password) && password.ends_with('\r'))
+        password.pop_back();
+
+    // The sign-in window could never take any other.
+    if (password.empty() || password.ends_with(' ') || lengthOf(password) > LongestPassword
+        || validUtf8(password) != password)
+        throw std::runtime_error("A password has 1 to " + std::to_string(LongestPassword)
+                                 + " characters and does not end in a blank.");
+    return password;
+}
+
+void addWithPassword(const User& user, const std::string& password)
+{
+    atomically([&] {
+        addUser(user);
+        setPassword(user.login, password);
+    });
+}
+
+} // namespace
+
+std::filesystem::path dataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "korva";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/korva";
+}
+
+void openPlant(const Plant& plant)
+{
+    const std::string location = locationOf(plant);
+    if (plant.demo)
+        return isUrl(location) ? openDemoOnServer(location) : openDemoPlant(location);
+    if (!isUrl(location) && !std::filesystem::exists(location))
+        throw DatabaseError("There is no plant at " + location
+                            + ". Create one with \"korva init\", or try \"korva --demo\".");
+    useDatabase(location);
+    requireUsableDatabase();
+}
+
+void createPlant(const Plant& plant, const User& administrator)
+{
+    if (plant.demo)
+        throw std::runtime_error("The demo plant makes itself; \"korva init\" without --demo creates a real one.");
+    if (plant.database.empty())
+        std::filesystem::create_directories(dataFolder());
+    useDatabase(locationOf(plant), true);
+    if (catalogueState() != CatalogueState::Empty)
+        throw DatabaseError(databaseName() + " is not empty, so it is left as it is.");
+    const std::string password = readNewPassword(administrator.login);
+    initializePlant([&] { addWithPassword(administrator, password); });
+    std::cout << "The plant is ready in " << databaseName() << ". Sign in as " << administrator.login << ".\n";
+}
+
+void addSignIn(const Plant& plant, const User& user)
+{
+    openPlant(plant);
+    addWithPassword(user, readNewPassword(user.login));
+    std::cout << user.login << " can sign in now.\n";
+}
+
+void changePassword(const Plant& plant, const std::string& login)
+{
+    openPlant(plant);
+    setPassword(login, readNewPassword(login));
+    std::cout << login << " has a new password.\n";
+}
+
+} // namespace korva

@@ -1,0 +1,26 @@
+// What `korva` does without a window. Each throws an exception whose text is meant for the person.
+#pragma once
+
+#include "platform/rights/users.h"
+
+#include <filesystem>
+
+namespace korva {
+
+/// The plant that the command line names.
+struct Plant {
+    std::string database; ///< empty for the usual file in dataFolder()
+    bool demo = false;
+};
+
+/// Of the person who runs the program.
+[[nodiscard]] std::filesystem::path dataFolder();
+
+/// Makes it the database of the process, having checked that it can be used.
+void openPlant(const Plant& plant);
+
+void createPlant(const Plant& plant, const User& administrator);
+void addSignIn(const Plant& plant, const User& user);
+void changePassword(const Plant& plant, const std::string& login);
+
+} // namespace korva

@@ -1,0 +1,66 @@
+// The program `korva`: its command line.
+#include "host/commands.h"
+#include "host/workstation.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+using namespace korva;
+
+namespace {
+
+void addNameOptions(CLI::App& command, User& user)
+{
+    command.add_option("--name", user.name, "The user's full name");
+    command.add_option("--group", user.group, "The user's group");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App program("KORVA: production set-up, quality control and cost pre-calculation.", "korva");
+    program.set_version_flag("--version", KORVA_VERSION);
+    program.footer("A password is asked for at the terminal, or else read as one line from standard input.");
+    program.fallthrough()->require_subcommand(0, 1);
+
+    Plant plant;
+    program
+        .add_option("--database", plant.database,
+                    "An SQLite file or a postgresql:// URL; by default a file in " + dataFolder().string())
+        ->type_name("FILE-or-URL");
+    program.add_flag("--demo", plant.demo, "Work in the demo plant, making it if need be");
+
+    User administrator{.login = "ADMIN", .name = "Administrator", .level = TopAccessLevel};
+    CLI::App& init = *program.add_subcommand("init", "Create the tables of a new plant and its first administrator");
+    init.add_option("LOGIN", administrator.login, "The administrator's login")->capture_default_str();
+    addNameOptions(init, administrator);
+
+    User user;
+    CLI::App& users = *program.add_subcommand("user", "Keep sign-ins")->require_subcommand(1);
+    CLI::App& add = *users.add_subcommand("add", "Add a user");
+    add.add_option("LOGIN", user.login)->required();
+    addNameOptions(add, user);
+    add.add_option("--level", user.level, "The access level; the highest holds every right")
+        ->check(CLI::Range(1, TopAccessLevel))
+        ->capture_default_str();
+    CLI::App& password = *users.add_subcommand("password", "Give a user a new password");
+    password.add_option("LOGIN", user.login)->required();
+
+    CLI11_PARSE(program, argc, argv);
+    try {
+        if (init)
+            createPlant(plant, administrator);
+        else if (add)
+            addSignIn(plant, user);
+        else if (password)
+            changePassword(plant, user.login);
+        else
+            runWorkstation(plant, argv[0]);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << "korva: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,28 @@
+#include "host/menus.h"
+
+#include "frame/exports.h"
+#include "platform/runtime/display.h"
+
+#include <algorithm>
+
+namespace korva {
+
+void MenuEntry::open() const
+{
+    startWindowThread(window);
+}
+
+std::vector<Subject> subjects()
+{
+    std::vector<Subject> all;
+    const auto add = [&](const std::string& subject, MenuEntry entry) {
+        const auto known = std::ranges::find(all, subject, &Subject::caption);
+        (known == all.end() ? all.emplace_back(Subject{subject}) : *known).entries.push_back(std::move(entry));
+    };
+#define MENU(subject, caption, window) add(subject, {caption, window});
+#include "frame/menus.def"
+#undef MENU
+    return all;
+}
+
+} // namespace korva

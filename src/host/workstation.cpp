@@ -1,0 +1,73 @@
+#include "host/workstation.h"
+
+#include "desktop/desktop.h"
+#include "frame/exports.h"
+#include "host/main_window.h"
+#include "platform/database/connection.h"
+#include "platform/runtime/message.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+namespace korva {
+namespace {
+
+/// Qt's only way to tell that it found no display is to abort.
+void explainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    static QString firstComplaint;
+    if (firstComplaint.isEmpty() && type == QtWarningMsg)
+        firstComplaint = text.trimmed();
+    if (type != QtFatalMsg)
+        return;
+    std::cerr << "korva: There is no display to show the windows on (" << qPrintable(firstComplaint) << ").\n"
+              << "Start it from a desktop or over \"ssh -X\", or set DISPLAY to a running X server.\n";
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// Calls `done` on the GUI thread, however the sign-in ends.
+void startSignIn(const std::function<void(const std::optional<Welcome>&)>& done)
+{
+    startWindowThread([done] {
+        std::optional<Welcome> welcome;
+        try {
+            welcome = askToSignIn();
+        } catch (const DatabaseError& failure) {
+            message(failure.what(), "Error", Icon::Stop);
+        }
+        QMetaObject::invokeMethod(qApp, [done, welcome] { done(welcome); });
+    });
+}
+
+} // namespace
+
+void runWorkstation(const Plant& plant, char* programName)
+{
+    int argc = 1;
+    const QtMessageHandler usualHandler = qInstallMessageHandler(explainMissingDisplay);
+    const QApplication application(argc, &programName);
+    qInstallMessageHandler(usualHandler);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    openPlant(plant);
+    disconnect(); // from here on only window threads use the database
+
+    Desktop desktop;
+    setDisplay(desktop);
+    KORVA_INIT(nullptr, nullptr);
+
+    std::optional<MainWindow> mainWindow;
+    startSignIn([&](const std::optional<Welcome>& welcome) {
+        if (!welcome)
+            return QApplication::exit();
+        mainWindow.emplace(*welcome, desktop).show();
+        mainWindow->activateWindow();
+    });
+    QApplication::exec();
+
+    desktop.closeAllWindows();
+    KORVA_KILL();
+}
+
+} // namespace korva
