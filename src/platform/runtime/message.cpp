@@ -22,7 +22,8 @@ std::string asCaption(const std::string& text)
 
 class MessageBox : public Window {
 public:
-    MessageBox(const std::string& text, const std::string& caption, Icon icon, const std::vector<Answer>& answers)
+    MessageBox(const std::string& text, const std::string& caption, Icon icon, const std::vector<Answer>& answers,
+               std::optional<Answer> preferred)
         : Window(caption), label(asCaption(text)), given(answers.back())
     {
         constexpr std::array Captions{"OK", "&Yes", "&No", "Cancel"};
@@ -33,10 +34,12 @@ public:
                 return ResultCloseWindow;
             });
             bar.add(button);
+            if (answer == preferred.value_or(answers.front()))
+                usual = &button;
         }
         label.setIcon(icon);
         layout(label, bar);
-        setDefaultButton(buttons.front());
+        setDefaultButton(*usual);
         setEscapeButton(buttons.back());
     }
 
@@ -47,22 +50,30 @@ public:
     }
 
 private:
+    Result prepare() override
+    {
+        usual->select();
+        return ResultContinue;
+    }
+
     Label label;
     std::deque<Button> buttons;
+    Button* usual = nullptr;
     Buttons bar;
     Answer given;
 };
 
 } // namespace
 
-Answer ask(const std::string& text, const std::string& caption, Icon icon, const std::vector<Answer>& answers)
+Answer ask(const std::string& text, const std::string& caption, Icon icon, const std::vector<Answer>& answers,
+           std::optional<Answer> preferred)
 {
-    return MessageBox(text, caption, icon, answers).answer();
+    return MessageBox(text, caption, icon, answers, preferred).answer();
 }
 
 void message(const std::string& text, const std::string& caption, Icon icon)
 {
-    MessageBox(text, caption, icon, {Answer::Ok}).answer();
+    MessageBox(text, caption, icon, {Answer::Ok}, Answer::Ok).answer();
 }
 
 bool confirm(const std::string& text, const std::string& caption, Icon icon)
