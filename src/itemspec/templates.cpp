@@ -1,0 +1,128 @@
+// The templates from which specifications get their lines: the list, and the forms of a template and of a line.
+#include "itemspec/windows.h"
+#include "platform/harbu.h"
+#include "platform/schema/itemspec.h"
+
+namespace korva {
+
+namespace {
+
+class TemplateList : public ListWindow {
+public:
+    TemplateList()
+        : ListWindow({"TINItemSpecTpl", "Access|Insert|Change|Delete|InsertDtl|ChangeDtl|DeleteDtl"},
+                     {.title = "Item Specification Template",
+                      .from = from(INIST),
+                      .columns = {{"Template ID", INIST.TplID, "@n-14"}, {"Description", INIST.Desc_, "@s50"}},
+                      .form = FINItemSpecTpl,
+                      .buttons = ButtonStyle::Icons})
+    {
+        layout(locator, Row{Stack{Caption{"Template"}, list, list.buttons(copy)},
+                            Stack{Caption{"Detail"}, lines, lineButtons()}});
+        notifySuite(Notice::Count);
+        lines.follow(list, {INISTD.TplID}, {INIST.TplID});
+        locator.share(lines);
+        govern("InsertDtl", {lines.insertButton});
+        govern("ChangeDtl", {lines.changeButton});
+        govern("DeleteDtl", {lines.deleteButton});
+        copy.disableWhen([this] { return list.empty(); });
+        copy.onAccepted([this] { copyTemplate(); });
+    }
+
+private:
+    [[nodiscard]] Buttons lineButtons()
+    {
+        Buttons bar = lines.buttons();
+        bar.add(selectButton, exitButton);
+        return bar;
+    }
+
+    void copyTemplate()
+    {
+        if (!list.fetchCurrent())
+            return;
+        call([source = INIST.TplID()] { FCopyTemplate(source); });
+        RESET();
+    }
+
+    KWBSQL1 lines{{.from = from(INISTD),
+                   .columns = {{"CA", INISTD.UseAnalyzed, Icon::Yes},
+                               {"IS", INISTD.UseIS, Icon::Yes},
+                               {"No", INISTD.No_, "@s10"},
+                               {"Label 1", INISTD.Label1, "@s100"},
+                               {"Unit", INISTD.Unit, "@s30"},
+                               {"Inspection Method", INISTD.InspectionMtd, "@s100"},
+                               {"InspectionTool", INISTD.InspectionTool, "@s100"},
+                               {"Standard", INISTD.InspectionStd, "@s100"},
+                               {"Header", INISTD.UseHD, "@n-7"}},
+                   .form = FINItemSpecTplDtl,
+                   .buttons = ButtonStyle::Detail,
+                   .tip = "KWB SQL Browse in action..."}};
+    Button copy{"Copy Template", Icon::Copy};
+};
+
+class TemplateForm : public UpdateForm {
+public:
+    TemplateForm() : UpdateForm(INIST, "Update the INItemSpecTpl File")
+    {
+        layout(Tabs{Tab{"General", Form{id, description}}}, Buttons{ok, cancel});
+    }
+
+private:
+    Entry id{"Template ID:", INIST.TplID, "@n-14"};
+    Entry description{"Description:", INIST.Desc_, "@s50"};
+};
+
+class TemplateLineForm : public UpdateForm {
+public:
+    TemplateLineForm() : UpdateForm(INISTD, "Update the INItemSpecTplDtl File")
+    {
+        layout(Tabs{Tab{"General",
+                        Form{kind, number, label1, label2, unit, method, tool, standard, onCertificate, onSheet}}},
+               Buttons{ok, cancel});
+        withoutHistory({kind});
+        setWhen({unit, method, tool, standard}, Disabled,
+                [] { return INISTD.UseHD.as<LineKind>() == LineKind::UnfillableHeader; });
+    }
+
+private:
+    void PRIMEFIELDS() override
+    {
+        INISTD.TplID = INIST.TplID;
+        INISTD.UseHD = LineKind::FillableHeader;
+    }
+
+    Option kind{"",
+                INISTD.UseHD,
+                {{"Fillable Header", LineKind::FillableHeader},
+                 {"UnFillable Header", LineKind::UnfillableHeader},
+                 {"Fillable Detail", LineKind::FillableDetail}}};
+    Entry number{"No :", INISTD.No_, "@s10", Required};
+    Entry label1{"Label1:", INISTD.Label1, "@s100"};
+    Entry label2{"Label2:", INISTD.Label2, "@s100"};
+    Entry unit{"Unit:", INISTD.Unit, "@s30"};
+    Entry method{"Inspection Method:", INISTD.InspectionMtd, "@s100"};
+    Entry tool{"Inspection Tool:", INISTD.InspectionTool, "@s100"};
+    Entry standard{"Standard:", INISTD.InspectionStd, "@s100"};
+    CheckBox onCertificate{"Use for certificate of analysis", INISTD.UseAnalyzed};
+    CheckBox onSheet{"Use for inspection sheet", INISTD.UseIS};
+};
+
+} // namespace
+
+void TINItemSpecTpl()
+{
+    TemplateList().RUN();
+}
+
+void FINItemSpecTpl()
+{
+    TemplateForm().RUN();
+}
+
+void FINItemSpecTplDtl()
+{
+    TemplateLineForm().RUN();
+}
+
+} // namespace korva

@@ -1,0 +1,150 @@
+#include "platform/harbu/globals.h"
+#include "platform/reports/registered_report.h"
+#include "platform/schema/itemspec.h"
+#include "platform/schema/reports.h"
+#include "support/database_test.h"
+
+#include <latch>
+#include <thread>
+
+namespace korva {
+namespace {
+
+class ReportDb : public DatabaseTest, protected Display {
+protected:
+    ReportDb() { setDisplay(*this); }
+
+    CRYSTALRPT reportOf(const std::string& text)
+    {
+        folder.write("report.html", text);
+        CRYSTALRPT report;
+        EXPECT_TRUE(report.ReportLoad("report.html", folder.path()));
+        return report;
+    }
+
+    void registerReport(const std::string& text, const std::string& parameters)
+    {
+        folder.write("report.html", text);
+        insertInto(VQPBR, {{VQPBR.ReportID, "R"}, {VQPBR.ReportFile, "report.html"}});
+        executeScript("INSERT INTO VQ_PrintButtonParameter (ReportID, ParamName, ParamType, ParamSource, ParamValue) "
+                      "VALUES "
+                      + parameters);
+    }
+
+    void show(WindowView) override {}
+    void close(int) override {}
+    bool print(const PrintJob&) override
+    {
+        ++jobs;
+        return finishes;
+    }
+
+    int jobs = 0;
+    bool finishes = true;
+};
+
+TEST_F(ReportDb, BindsParametersAndEscapesValues)
+{
+    insertInto(INISP,
+               {{INISP.ItemID, "x' OR ''='"}, {INISP.Remarks, "<b>{{Title}}\n&"}, {INISP.Date_, Date(2024, 3, 5)}});
+    insertInto(INISP, {{INISP.ItemID, "other"}});
+    CRYSTALRPT report =
+        reportOf(R"(<query name="Rows">
+        SELECT Remarks, Date_ AS "Day @d6-", 1234.5 AS "Qty @n12.2", Blocked, ':Item' AS Plain -- it's :Item
+        FROM INItemSpec WHERE ItemID = :item OR ItemID = :Unset</query><title>{{Title}} & {{Item}}</title>)"
+                 "{{#rows}}{{Remarks}}|{{DAY}}|{{Qty}}|{{^Blocked}}free{{/Blocked}}|{{Plain}}{{/rows}}");
+    report.ReportSetText("Item", "x' OR ''='");
+
+    const PrintJob job = report.filled("Sheet");
+    EXPECT_EQ(job.html, "&lt;b&gt;{{Title}}<br>&amp;|05-03-2024|1,234.50|free|:Item");
+    EXPECT_EQ(job.title, "Sheet & x' OR ''='");
+}
+
+TEST_F(ReportDb, QueriesCannotWrite)
+{
+    insertInto(INIST, {{INIST.TplID, 1}});
+    for (const std::string first : {"SELECT 1", "COMMIT", "PRAGMA query_only = OFF", "SELECT 1; COMMIT"}) {
+        const CRYSTALRPT report = reportOf("<query name=\"a\">" + first
+                                           + "</query><query name=\"b\">WITH t AS (SELECT 1) DELETE FROM "
+                                             "INItemSpecTpl</query>");
+        EXPECT_THROW(std::ignore = report.filled(""), DatabaseError) << first;
+    }
+    EXPECT_EQ(deleteFrom(INIST, {}), 1);
+}
+
+TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
+{
+    const auto reports = folder.path() / "reports";
+    std::filesystem::create_directory(reports);
+    folder.write("secret.html", "secret");
+    folder.write("reports/sound.html", "sound");
+    folder.write("reports/prying.html", "{{> ../secret}}");
+    folder.write("reports/endless.html", "{{> endless}}");
+    folder.write("reports/section.html", "{{#open}}");
+    folder.write("reports/query.html", "<query name=\"open\">SELECT 1");
+
+    EXPECT_TRUE(CRYSTALRPT().ReportLoad("sound.html", reports));
+    const std::string absolute = folder.path() / "secret.html";
+    for (const char* name : {"", "missing.html", "../secret.html", absolute.c_str(), "prying.html", "endless.html",
+                             "section.html", "query.html"})
+        EXPECT_FALSE(CRYSTALRPT().ReportLoad(name, reports)) << name;
+}
+
+TEST_F(ReportDb, TakesParametersFromTheirRegisteredSources)
+{
+    GLO.CURRENTLOGIN = "QC1";
+    GLO.CURRENTPERIOD = 3;
+    registerReport("{{Login}}|{{Case}}|{{End}}|{{Sum}}|{{Who}}|{{Broken}}|{{Literal}}|{{Day}}|{{Other}}", R"(
+        ('R', 'Login', 'Date', 'S', 'CurrentLogin'), ('R', 'Case', 'String', 'S', 'currentlogin'),
+        ('R', 'End', 'Date', 'S', 'EndDate'), ('R', 'Sum', 'Number', 'E', '2 + 3'),
+        ('R', 'Who', 'String', 'E', 'Glo:CurrentLogin & ''!'''), ('R', 'Broken', 'String', 'E', 'Glo:Pwd'),
+        ('R', 'Literal', 'Number', 'U', '012'), ('R', 'Day', 'Date', 'U', '4'), ('R', 'Other', 'String', 'X', 'x'))");
+    const auto text = [this] { return loadRegisteredReport("R", folder.path()).value().filled("").html; };
+
+    EXPECT_EQ(text(), "QC1|||5|QC1!||012|01-01-1801|");
+    executeScript("INSERT INTO VQPeriod (PeriodID, StartDate, EndDate) VALUES (3, '2024-03-01', '2024-03-31')");
+    EXPECT_EQ(text(), "QC1||31-03-2024|5|QC1!||012|01-01-1801|");
+    EXPECT_EQ(DBA::VQ_PermissionReportID("R", "", "", PrintMode::Print), PrintMode::Print);
+    EXPECT_EQ(DBA::VQ_PermissionReportID("Q", "", "", PrintMode::Print), PrintMode::None);
+}
+
+TEST_F(ReportDb, PrintsOnTwoThreadsKeepApart)
+{
+    registerReport("{{Item}}", "('R', 'Item', 'String', 'E', 'INISP:ItemID')");
+    std::latch loaded(2);
+    const auto printItem = [&](const std::string& item) {
+        INISP.ItemID = item;
+        const auto report = loadRegisteredReport("R", folder.path());
+        loaded.arrive_and_wait();
+        EXPECT_EQ(report.value().filled("").html, item);
+    };
+    const std::jthread first(printItem, "FILM");
+    const std::jthread second(printItem, "RESIN");
+}
+
+TEST_F(ReportDb, OnlyAFinishedPrintMarksItsDocument)
+{
+    executeScript("INSERT INTO INItemInspectSheet (LaNo) VALUES ('1'), ('2');"
+                  "INSERT INTO INItemCaHdr (CaNo) VALUES (1), (2);"
+                  "INSERT INTO INCostPreCalc (SiteID, Sys) VALUES ('1', 1), ('1', 2), ('2', 1)");
+    const CRYSTALRPT report = reportOf("text");
+    const auto marked = [](const std::string& table) {
+        return execute({"SELECT count(*) FROM " + table + " WHERE Printed = 1"}).first().integer();
+    };
+    for (const auto& [type, table] :
+         {std::pair{"MFS", "INItemInspectSheet"}, {"MFC", "INItemCaHdr"}, {"INPC", "INCostPreCalc"}}) {
+        jobs = 0;
+        finishes = false;
+        VQ_CRPREVIEWPRINT(report, "", type, "1", 1, PrintMode::Print);
+        finishes = true;
+        VQ_CRPREVIEWPRINT(report, "", type, "1", 1, PrintMode::None);
+        VQ_CRPREVIEWPRINT(report, "", "-", "1", 1, PrintMode::Preview);
+        EXPECT_EQ(jobs, 2);
+        EXPECT_EQ(marked(table), 0) << type;
+        VQ_CRPREVIEWPRINT(report, "", type, "1", 1, PrintMode::Print);
+        EXPECT_EQ(marked(table), 1) << type;
+    }
+}
+
+} // namespace
+} // namespace korva
