@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/harbu/browse_list.h"
+#include "platform/routines/approval_rules.h"
 #include "platform/routines/documents.h"
 
 namespace korva {
@@ -14,6 +15,7 @@ public:
 
     /// Shows the characteristics of the document's approval set, if it has any.
     void describeRules(const Document& document);
+    [[nodiscard]] std::optional<Approver> selected() const;
 
     KWBSQL1 list;
     /// Reads "Unapprove" on an approved row, and is disabled on a row that is not the user's to act on.

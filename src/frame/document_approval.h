@@ -1,9 +1,7 @@
 // Approving, unapproving and voiding inspection sheets, certificates of analysis and cost pre-calculations.
 #pragma once
 
-#include "platform/routines/approval_rules.h"
-#include "platform/routines/documents.h"
-#include "platform/runtime/view.h"
+#include "frame/document_kinds.h"
 
 namespace korva {
 
@@ -37,6 +35,8 @@ struct DocumentState {
 };
 
 [[nodiscard]] DocumentState stateOf(const Document& document);
+/// The signed-in user's approval row, if there is one and it is not approved.
+[[nodiscard]] std::optional<Approver> ownPendingRow(const Document& document);
 
 /// Thrown at an edit of a document that someone else has locked. The window reports it as it does any failure.
 struct DocumentLocked : std::runtime_error {
@@ -47,38 +47,48 @@ struct DocumentLocked : std::runtime_error {
 /// locking the document until the transaction ends.
 void holdForEditing(const Document& document);
 
-/// Each operation tests the rows as they are now and stores in one transaction, then shows its refusal or writes its
-/// log line. A failure throws with nothing stored. An operation that has nothing left to do is silent.
+/// Where an approval is given. Only a list's is logged; an immediate one follows the saving of a new document.
+enum class ApprovalOrigin { List, Immediate, Form };
+
+/// What became of an operation. It has neither part when it was stored unlogged or had nothing left to do.
+struct ApprovalOutcome {
+    struct LogLine {
+        const char* action;
+        std::string number;
+    };
+
+    std::optional<Refusal> refusal;
+    std::optional<LogLine> logLine;
+};
+
+/// Each operation tests the rows as they are now and stores in one transaction; a failure throws with nothing stored.
 class DocumentApproval {
 public:
     explicit DocumentApproval(Document document, ApprovalChecks checks = {});
 
-    /// The signed-in user's row, from a list.
-    void approveOwnRow() const;
-    /// The same for the creator of a document that has just been saved, which is not logged.
-    void approveImmediately() const;
-    /// The row that is selected on a form.
-    void approve(int approverNo) const;
+    // For windows: these show the refusal, or write the log line once the operation is stored.
+
+    /// The signed-in user's own row.
+    void approve(ApprovalOrigin origin) const;
     void unapprove(int approverNo) const;
     /// Asks first.
     void makeVoid() const;
 
-private:
-    enum class Origin { List, Immediate, Form };
-    struct Outcome;
+    // The transactions by themselves, which show and log nothing.
+    [[nodiscard]] ApprovalOutcome tryApprove(ApprovalOrigin origin) const;
+    [[nodiscard]] ApprovalOutcome tryUnapprove(int approverNo) const;
+    [[nodiscard]] ApprovalOutcome tryVoid() const;
 
-    /// Without a number, the user's own row.
-    void approveFrom(Origin origin, std::optional<int> approverNo) const;
-    [[nodiscard]] Outcome storeApproval(Origin origin, std::optional<int> approverNo) const;
-    [[nodiscard]] std::optional<Refusal> checkDocument(Origin origin, const Record& header) const;
-    [[nodiscard]] std::optional<Refusal> checkTurnToApprove(Origin origin, const Approver& row) const;
-    [[nodiscard]] Outcome storeUnapproval(int approverNo) const;
+private:
+    [[nodiscard]] std::optional<Refusal> checkContent(ApprovalOrigin origin, const Record& header) const;
+    [[nodiscard]] std::optional<Refusal> checkTurnToApprove(ApprovalOrigin origin, const Approver& row) const;
     [[nodiscard]] std::optional<Refusal> checkTurnToUnapprove(const Approver& row) const;
-    [[nodiscard]] Outcome storeVoid() const;
+    [[nodiscard]] ApprovalRules rules() const;
     void storeRow(const Approver& row, bool approved) const;
-    void carryOut(const std::function<Outcome()>& operation) const;
+    void announce(const ApprovalOutcome& outcome) const;
 
     Document document_;
+    const DocumentTraits& traits_;
     ApprovalChecks checks_;
 };
 

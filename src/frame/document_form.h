@@ -54,6 +54,7 @@ private:
     [[nodiscard]] Query offeredTypes() const;
     [[nodiscard]] bool hasEdits() const;
     [[nodiscard]] bool mayDelete() const;
+    [[nodiscard]] static Result refuseDeletion();
     [[nodiscard]] Result checkPeriod(Entry& date);
     void actOnSelectedRow();
     void reload();

@@ -3,4 +3,8 @@
 
 namespace korva {
 
+void TINItemInspect();
+/// Renumbers the sheet in INIIS.
+void ChangeLANo();
+
 } // namespace korva

@@ -39,7 +39,9 @@ public:
     [[nodiscard]] const std::vector<Value>& key() const { return key_; }
     [[nodiscard]] const DocumentTables& tables() const { return tablesOf(kind_); }
 
-    /// Its rows in the header, line or approval table.
+    /// The columns of the header, line or approval table that hold the key.
+    [[nodiscard]] Columns keyColumnsIn(const Table& table) const;
+    /// Its rows in one of those tables.
     [[nodiscard]] Condition rowsIn(const Table& table) const;
     [[nodiscard]] std::optional<Record> header() const;
     /// Inside a transaction: the header, which nobody else can change until it ends. Whoever changes a document or its

@@ -1,0 +1,196 @@
+#include "frame/document_approval.h"
+
+#include "frame/document_log.h"
+#include "platform/harbu.h"
+#include "platform/rights/users.h"
+#include "platform/routines/approval.h"
+#include "platform/routines/sheet_transfer.h"
+
+#include <algorithm>
+
+namespace korva {
+
+namespace {
+
+const Refusal ApprovedCannotBeVoided{"Cannot void approved transaction", Icon::Stop, "Error"};
+
+ApprovalOutcome refused(Refusal refusal)
+{
+    return {.refusal = std::move(refusal)};
+}
+
+bool isVoid(const DocumentTables& tables, const Record& header)
+{
+    return tables.voided && header[*tables.voided] != 0;
+}
+
+} // namespace
+
+DocumentState stateOf(const Document& document)
+{
+    const DocumentTables& tables = document.tables();
+    const std::optional<Record> header = document.header();
+    if (!header)
+        return {};
+    return {.exists = true,
+            .approved = (*header)[tables.approved] != 0,
+            .hasApprovals = traitsOf(document.kind()).hasApprovals(document.key()),
+            .voided = isVoid(tables, *header),
+            .printed = (*header)[tables.printed] > 0};
+}
+
+std::optional<Approver> ownPendingRow(const Document& document)
+{
+    const Approvers approvers = approversOf(document);
+    const auto own = std::ranges::find(approvers, GLO.CURRENTLOGIN(), &Approver::login);
+    return own == approvers.end() || own->approved ? std::nullopt : std::optional(*own);
+}
+
+DocumentLocked::DocumentLocked()
+    : std::runtime_error("Another user has approved or voided this document.|Your changes cannot be saved.")
+{
+}
+
+void holdForEditing(const Document& document)
+{
+    if (document.holdHeader() && stateOf(document).locked())
+        throw DocumentLocked();
+}
+
+DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
+    : document_(std::move(document)), traits_(traitsOf(document_.kind())), checks_(std::move(checks))
+{
+}
+
+void DocumentApproval::approve(ApprovalOrigin origin) const
+{
+    announce(tryApprove(origin));
+}
+
+void DocumentApproval::unapprove(int approverNo) const
+{
+    announce(tryUnapprove(approverNo));
+}
+
+void DocumentApproval::makeVoid() const
+{
+    if (stateOf(document_).approved)
+        announce(refused(ApprovedCannotBeVoided));
+    else if (confirm("Are you sure want to void this record?|Voided record cannot be restored", "Void"))
+        announce(tryVoid());
+}
+
+void DocumentApproval::announce(const ApprovalOutcome& outcome) const
+{
+    if (outcome.refusal)
+        message(outcome.refusal->text, outcome.refusal->caption, outcome.refusal->icon);
+    if (outcome.logLine)
+        logDocumentAction(outcome.logLine->action, outcome.logLine->number, traits_.name);
+}
+
+ApprovalOutcome DocumentApproval::tryApprove(ApprovalOrigin origin) const
+{
+    Transaction transaction;
+    const std::optional<Record> header = document_.holdHeader();
+    const std::optional<Approver> row = ownPendingRow(document_);
+    if (!header || !row)
+        return {};
+    if (const std::optional<Refusal> refusal = checkContent(origin, *header))
+        return refused(*refusal);
+    if (const std::optional<Refusal> refusal = checkTurnToApprove(origin, *row))
+        return refused(*refusal);
+    try {
+        storeRow(*row, true);
+    } catch (const InsufficientStock&) {
+        return refused({"Access denied !|Cannot create Location Transfer due to insufficient stock."});
+    }
+    transaction.commit();
+    if (origin != ApprovalOrigin::List)
+        return {};
+    return {.logLine = {{"approve", (*header)[document_.tables().number]}}};
+}
+
+std::optional<Refusal> DocumentApproval::checkContent(ApprovalOrigin origin, const Record& header) const
+{
+    const DocumentTables& tables = document_.tables();
+    const bool testsNumber = traits_.numberTest == NumberTest::Always
+                             || (traits_.numberTest == NumberTest::OutsideForm && origin != ApprovalOrigin::Form);
+    if (isVoid(tables, header))
+        return Refusal{"Access denied !|Another user has voided this document.", Icon::Stop};
+    if (testsNumber && header[tables.number].starts_with(':'))
+        return Refusal{"Cannot approve document with malformed transaction number (:nnn...).", Icon::Stop};
+    if (!from(tables.lines).where(document_.rowsIn(tables.lines)).any())
+        return Refusal{"Access denied !|Transaction detail is empty.", Icon::Stop};
+    return checks_.beforeApproval ? checks_.beforeApproval(header) : std::nullopt;
+}
+
+std::optional<Refusal> DocumentApproval::checkTurnToApprove(ApprovalOrigin origin, const Approver& row) const
+{
+    const ApprovalRules order = rules();
+    const Icon icon = origin == ApprovalOrigin::Form ? traits_.outOfTurnOnForm : Icon::Stop;
+    if (order.sequential && order.byGroups && !traits_.groupMayApprove(document_.key(), row))
+        return Refusal{"Access denied !|Another group must approve first.", icon};
+    if (order.sequential && !order.byGroups && predecessorIsPending(approversOf(document_), row.number))
+        return Refusal{"Access denied !|Another user must approve first.", icon};
+    return std::nullopt;
+}
+
+ApprovalOutcome DocumentApproval::tryUnapprove(int approverNo) const
+{
+    const std::string login = GLO.CURRENTLOGIN();
+    Transaction transaction;
+    const bool exists = document_.holdHeader().has_value();
+    const Approvers approvers = approversOf(document_);
+    const auto row = std::ranges::find(approvers, approverNo, &Approver::number);
+    if (!exists || row == approvers.end() || !row->approved
+        || !mayActOn(*row, login, ds_CurrentLevel() == TopAccessLevel))
+        return {};
+    if (const std::optional<Refusal> refusal = checkTurnToUnapprove(*row))
+        return refused(*refusal);
+    storeRow(*row, false);
+    const Record header = document_.header().value();
+    if (const std::optional<Refusal> refusal = checks_.afterUnapproval ? checks_.afterUnapproval(header) : std::nullopt)
+        return refused(*refusal);
+    transaction.commit();
+    if (traits_.loggedUnapproval != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow))
+        return {};
+    return {.logLine = {{"unapproves", header[document_.tables().number]}}};
+}
+
+std::optional<Refusal> DocumentApproval::checkTurnToUnapprove(const Approver& row) const
+{
+    const ApprovalRules order = rules();
+    if (order.sequential && order.byGroups && !traits_.groupMayUnapprove(document_.key(), row))
+        return Refusal{traits_.groupMustUnapproveFirst, traits_.outOfTurnOnForm};
+    if (order.sequential && !order.byGroups && successorHasApproved(approversOf(document_), row.number))
+        return Refusal{"Access denied !|Another user must unapprove first.", traits_.outOfTurnOnForm};
+    return std::nullopt;
+}
+
+ApprovalOutcome DocumentApproval::tryVoid() const
+{
+    const DocumentTables& tables = document_.tables();
+    Transaction transaction;
+    const std::optional<Record> header = document_.holdHeader();
+    if (!header || isVoid(tables, *header))
+        return {};
+    if (stateOf(document_).locked())
+        return refused(ApprovedCannotBeVoided);
+    update(tables.header, {{*tables.voided, 1}}, document_.rowsIn(tables.header));
+    transaction.commit();
+    return {.logLine = {{"void", (*header)[tables.number]}}};
+}
+
+ApprovalRules DocumentApproval::rules() const
+{
+    return approvalRules(traits_.characteristicsKey(document_.key()));
+}
+
+void DocumentApproval::storeRow(const Approver& row, bool approved) const
+{
+    const ApprovalTable& rows = document_.tables().approvals;
+    update(rows, {{rows.Approved, approved}, {rows.ApprovedDate, approved ? now() : Timestamp()}},
+           document_.rowsIn(rows) && rows.ApproverNo == row.number);
+}
+
+} // namespace korva

@@ -1,0 +1,204 @@
+#include "frame/document_form.h"
+
+#include "platform/routines/numbering.h"
+#include "platform/schema/system.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace korva {
+
+DocumentForm::DocumentForm(DocumentKind kind, std::string title, ApprovalChecks checks)
+    : UpdateForm(tablesOf(kind).header, std::move(title)),
+      type(
+          "Transaction Type:", tablesOf(kind).type, [this] { return offeredTypes(); }, MFTT.TrName, MFTT.TrType),
+      approvals(kind),
+      kind_(kind),
+      tables_(tablesOf(kind)),
+      checks_(std::move(checks))
+{
+    type.disableWhen([this] { return !inserting(); });
+    approvals.button.disableWhen(
+        [this] { return state_.voided || (!editing() && !traitsOf(kind_).approvesWithoutEditing); });
+    approvals.button.onAccepted([this] { actOnSelectedRow(); });
+    afterEveryEvent([this] {
+        if (std::exchange(outdated_, false))
+            reload();
+    });
+}
+
+Document DocumentForm::document() const
+{
+    return Document::of(kind_, stored().value_or(tables_.header.buffer().current));
+}
+
+void DocumentForm::disableWhileLocked(const Controls& controls)
+{
+    setWhen(controls, Disabled, [this] { return locked(); });
+}
+
+/// An existing document shows its type to anyone.
+Query DocumentForm::offeredTypes() const
+{
+    if (!isNew())
+        return from(MFTT).where(MFTT.TrType == tables_.type());
+    return from(MFTT).where(MFTT.Transcode == traitsOf(kind_).transcode && MFTT.SiteID == GLO.CURRENTSITEID
+                            && between(MFTT.EntityID, GLO.ENTITY1, GLO.ENTITY2) && isUsersType(MFTT.TrType));
+}
+
+void DocumentForm::keepInPeriod(Entry& date)
+{
+    date.onAccepted([this, &date] { return checkPeriod(date); });
+}
+
+void DocumentForm::acceptDefaultOnEntering(Entry& date)
+{
+    date.onSelected([this, &date] {
+        if (isNew() && lastDateInPeriod_ == Date() && !date.blank())
+            date.post();
+    });
+}
+
+Result DocumentForm::checkPeriod(Entry& date)
+{
+    // The date of an existing document has passed before, perhaps in another period.
+    if (!isNew() && !date.changed())
+        return ResultContinue;
+    const std::optional<Record> period = findRow(VQP, {GLO.CURRENTPERIOD});
+    if (!period)
+        return ResultContinue;
+    const Date start = (*period)[VQP.StartDate];
+    const Date end = (*period)[VQP.EndDate];
+    if (const Date day = date.value().date(); start <= day && day <= end) {
+        lastDateInPeriod_ = day;
+        return ResultContinue;
+    }
+    message("Transaction Date must be between " + format(start, "@d6-") + " and " + format(end, "@d6-")
+                + " for this period",
+            "Warning", Icon::Stop);
+    date.binding().set(isNew() ? Value(lastDateInPeriod_) : date.previous());
+    return date.select();
+}
+
+bool DocumentForm::numbersManually() const
+{
+    return from(MFTT).where(MFTT.TrType == tables_.type() && MFTT.Numbering == Numbering::Manual).any();
+}
+
+void DocumentForm::issueNumber()
+{
+    inTransaction([this] {
+        tables_.number = DBA::GetNewMFNo(tables_.type(), tables_.period());
+        storeDocument();
+    });
+}
+
+bool DocumentForm::hasEdits() const
+{
+    const auto edited = [this](ColumnRef field) {
+        return !field.is(tables_.changedBy) && field->value() != stored()->value(*field);
+    };
+    return stored() && std::ranges::any_of(tables_.header.columns(), edited);
+}
+
+void DocumentForm::storeDocument()
+{
+    if (!editing())
+        return;
+    try {
+        inTransaction([this] {
+            if (hasEdits())
+                holdForEditing(document());
+            if (changing())
+                tables_.changedBy = GLO.CURRENTLOGIN;
+            storeRecord();
+        });
+    } catch (const DocumentLocked&) {
+        outdated_ = true;
+        throw;
+    }
+}
+
+Result DocumentForm::PRIMEUPDATE()
+{
+    if (deleting() && !mayDelete())
+        return refuseDeletion();
+    const Result primed = UpdateForm::PRIMEUPDATE();
+    if (inserting())
+        tables_.createdBy = GLO.CURRENTLOGIN;
+    return primed;
+}
+
+Result DocumentForm::INIT()
+{
+    if (!isNew())
+        state_ = stateOf(document());
+    if (changing())
+        approvals.describeRules(document());
+    return ResultContinue;
+}
+
+void DocumentForm::saveRecord()
+{
+    // The header before its lines, as everyone takes them, even when there is nothing to write to it.
+    static_cast<void>(document().holdHeader());
+    storeDocument();
+    const Document saved = document();
+    if (changing())
+        update(tables_.lines, {{tables_.lineChangedBy, GLO.CURRENTLOGIN}}, saved.rowsIn(tables_.lines));
+    if (!stateOf(saved).locked())
+        traitsOf(kind_).createApprovalRows(saved.key(), tables_.type());
+}
+
+bool DocumentForm::mayDelete() const
+{
+    if (traitsOf(kind_).deletableOnceApproved)
+        return true;
+    const DocumentState current = stateOf(document());
+    return !current.approved && !current.hasApprovals;
+}
+
+Result DocumentForm::refuseDeletion()
+{
+    message("It cannot be deleted.", "Warning", Icon::Stop);
+    return ResultEventDone;
+}
+
+Result DocumentForm::confirmDelete()
+{
+    bool deleted = false;
+    inTransaction([&] {
+        // Someone may have approved it since the form opened.
+        if (document().holdHeader() && !mayDelete())
+            return;
+        update(tables_.header, {{tables_.changedBy, GLO.CURRENTLOGIN}}, document().rowsIn(tables_.header));
+        DeleteRow(tables_.header);
+        deleted = true;
+    });
+    if (!deleted)
+        return refuseDeletion();
+    finish(ResponseCompleted);
+    return ResultContinue;
+}
+
+void DocumentForm::actOnSelectedRow()
+{
+    const Approver row = approvals.selected().value();
+    storeDocument();
+    outdated_ = true;
+    const DocumentApproval approval(document(), checks_);
+    if (row.approved)
+        approval.unapprove(row.number);
+    else
+        approval.approve(ApprovalOrigin::Form);
+}
+
+void DocumentForm::reload()
+{
+    if (!RereadRow(tables_.header))
+        return;
+    state_ = stateOf(document());
+    RESET();
+}
+
+} // namespace korva

@@ -1,0 +1,52 @@
+#include "frame/renumbering.h"
+
+#include "platform/harbu.h"
+
+namespace korva {
+
+namespace {
+
+class RenumberingDialog : public Dialog {
+public:
+    explicit RenumberingDialog(const Renumbering& renumbering) : Dialog(renumbering.title), texts(renumbering)
+    {
+        layout(Group{"Old", Form{present}}, Form{wanted}, Buttons{ok, cancel});
+        present.setWidth(20);
+    }
+
+private:
+    Result TAKECOMPLETED() override
+    {
+        if (!RereadRow(tables.header))
+            return ResultEventDone;
+        // Cut first, so that the number tested is the one stored.
+        const Value number = Value(typed).storedAs(tables.number.type());
+        if (from(tables.header).where(tables.number == number).any()) {
+            message(texts.whenTaken, "Warning!", texts.icon);
+            return ResultEventDone;
+        }
+        KeepRecord before(tables.header);
+        tables.number = number;
+        if (!RunPassThroughSql([this] { UpdateRow(tables.header); })) {
+            finish(ResponseCancelled);
+            return ResultContinue;
+        }
+        before.dismiss();
+        return Dialog::TAKECOMPLETED();
+    }
+
+    const Renumbering& texts;
+    const DocumentTables& tables = tablesOf(texts.kind);
+    std::string typed;
+    Text present{texts.oldPrompt, tables.number, "@s50"};
+    Entry wanted{texts.newPrompt, typed, "@s16", Required};
+};
+
+} // namespace
+
+void runRenumbering(const Renumbering& renumbering, Caller procedure)
+{
+    RenumberingDialog(renumbering).RUN(procedure);
+}
+
+} // namespace korva

@@ -1,0 +1,96 @@
+// The list of inspection sheets, and giving one another number.
+#include "frame/document_list.h"
+#include "frame/printing.h"
+#include "frame/renumbering.h"
+#include "inspection/sheet_approval.h"
+#include "inspection/windows.h"
+#include "platform/schema/inspection.h"
+#include "platform/schema/items.h"
+#include "platform/schema/system.h"
+#include "platform/siblings.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* Title = "Inspection Sheet";
+constexpr const char* SheetReport = "8001204";
+
+constexpr Security Rights{"TINItemInspect",
+                          "Access|Insert|Change|Delete|Print|Reprint||Void|Approve|Preview|Restrict ChangeNo"};
+
+Browse sheets()
+{
+    return {.title = Title,
+            .from = from(INIIS).join(INI26, INI26.ItemID == INIIS.ItemID),
+            .where = between(INIIS.PeriodID, GLO.PERIOD1, GLO.PERIOD2),
+            .columns = {{"V", INIIS.Void_, Icon::Void},
+                        {"Pr", INIIS.Printed, Icon::Printed},
+                        {"A", INIIS.Approved, Icon::Yes},
+                        ListColumn("Period", INIIS.PeriodID, "@n-14").width(6),
+                        {"Date", INIIS.Date_, "@d6-"},
+                        ListColumn("No", INIIS.LaNo, "@s50").width(15),
+                        {"Receiving No", INIIS.OrderNo, "@s15"},
+                        ListColumn("ItemID", INIIS.ItemID, "@s30").width(14),
+                        ListColumn("Description", INI26.Description, "@s50").width(30),
+                        {"Inspection Date", INIIS.InspectionDate, "@d6-"},
+                        ListColumn("Quantity", INIIS.Qty, "@n-25.4").width(14),
+                        ListColumn("Size", INIIS.Size_, "@s50").width(20),
+                        {"V", INIIS.Remark1, "@s100"}},
+            .sortBy = {{"ItemID", INIIS.ItemID},
+                       {"Description", INI26.Description},
+                       {"Receiving No", INIIS.OrderNo},
+                       {"No", INIIS.LaNo},
+                       {"Inspection Date", INIIS.InspectionDate}}};
+}
+
+bool currentPeriodIsClosed()
+{
+    return from(VQP)
+        .where(VQP.PeriodID == GLO.CURRENTPERIOD
+               && isAnyOf(VQP.ClosingStatus2, {PeriodStatus::Closed, PeriodStatus::PermanentlyClosed}))
+        .any();
+}
+
+class SheetList : public VoidableDocumentList {
+public:
+    SheetList()
+        : VoidableDocumentList(DocumentKind::InspectionSheet, Rights, sheets(), ChangeLANo, sheetApprovalChecks())
+    {
+        afterEveryEvent([this] { periodClosed = currentPeriodIsClosed(); });
+        setWhen({list.insertButton, approveButton}, Disabled, [this] { return periodClosed; });
+    }
+
+private:
+    void print() override
+    {
+        PrintWithReportParameters({.reportId = SheetReport,
+                                   .mode = PrintMode::Print,
+                                   .title = Title,
+                                   .documentType = "MFS",
+                                   .documentNumber = INIIS.LaNo()});
+    }
+
+    void preview() override { MFPREVIEWBUTTON(SheetReport, Title, INIIS.LaNo(), 0); }
+
+    bool periodClosed = true; ///< until it has been read
+};
+
+} // namespace
+
+void TINItemInspect()
+{
+    SheetList().RUN();
+}
+
+void ChangeLANo()
+{
+    runRenumbering({.kind = DocumentKind::InspectionSheet,
+                    .title = "Change with TRNo",
+                    .oldPrompt = "TRNo",
+                    .newPrompt = "Change with LANo",
+                    .whenTaken = "Transaction No have been exists",
+                    .icon = Icon::Stop});
+}
+
+} // namespace korva

@@ -1,0 +1,194 @@
+#include "platform/routines/approval.h"
+
+#include "platform/database/write.h"
+#include "platform/schema/certificate.h"
+#include "platform/schema/inspection.h"
+#include "platform/schema/precalc.h"
+
+namespace korva {
+
+namespace {
+
+Document sheet(std::string_view laNo)
+{
+    return {DocumentKind::InspectionSheet, {laNo}};
+}
+
+Document certificate(int caNo)
+{
+    return {DocumentKind::Certificate, {caNo}};
+}
+
+Document preCalculation(std::string_view siteID, int sys, std::string_view code = "CPC")
+{
+    if (code != "CPC")
+        throw DatabaseError("There are no documents of the code \"" + std::string(code) + "\".");
+    return {DocumentKind::PreCalculation, {siteID, sys}};
+}
+
+bool hasApprovals(const Document& document)
+{
+    const ApprovalTable& rows = document.tables().approvals;
+    return from(rows).where(document.rowsIn(rows) && isSet(rows.Approved)).any();
+}
+
+Record newRow(const Document& document, const Record& member)
+{
+    const ApprovalTable& rows = document.tables().approvals;
+    Record row(rows);
+    const Columns key = document.keyColumnsIn(rows);
+    for (std::size_t place = 0; place < key.size(); ++place)
+        row.set(*key[place], document.key()[place]);
+    row.set(rows.ApproverNo, member[VQA3.ApproverNo]);
+    row.set(rows.ApproverID, member[VQA3.ApproverID]);
+    row.set(rows.GroupNo, member[VQA3.GroupNo]);
+    return row;
+}
+
+void createRows(const Document& document, std::string_view type)
+{
+    const ApprovalTable& rows = document.tables().approvals;
+    atomically([&] {
+        if (!document.holdHeader() || hasApprovals(document))
+            return;
+        deleteFrom(rows, document.rowsIn(rows));
+        const std::string set = from(MFTT).where(MFTT.TrType == type).value(MFTT.ApprovalSet);
+        for (const Record& member : from(VQA3).where(VQA3.ApprovalSet == set).rows())
+            insertInto(rows, newRow(document, member));
+    });
+}
+
+int characteristicsKey(const Document& document)
+{
+    const DocumentTables& tables = document.tables();
+    return from(tables.header)
+        .innerJoin(MFTT, MFTT.TrType == tables.type)
+        .innerJoin(VQA2, VQA2.ApprovalSet == MFTT.ApprovalSet)
+        .where(document.rowsIn(tables.header))
+        .value(VQA2.PK);
+}
+
+bool groupMayApprove(const Document& document, int group)
+{
+    return lowerGroupsAreSatisfied(approvalRules(characteristicsKey(document)), approversOf(document), group);
+}
+
+bool groupMayUnapprove(const Document& document, int group)
+{
+    return !higherGroupHasApproval(approversOf(document), group);
+}
+
+bool groupMayAct(const Document& document, int approverNo, int group)
+{
+    const ApprovalTable& rows = document.tables().approvals;
+    const bool approved = from(rows).where(document.rowsIn(rows) && rows.ApproverNo == approverNo).value(rows.Approved);
+    return approved ? groupMayUnapprove(document, group) : groupMayApprove(document, group);
+}
+
+/// An approval can only set the flag and its withdrawal only clear it, even when the set's rules have changed since.
+template <DocumentKind kind>
+void keepApprovedFlag(const Record* before, const Record* after)
+{
+    const DocumentTables& tables = tablesOf(kind);
+    const auto isApproved = [&](const Record* row) { return row && (*row)[tables.approvals.Approved] != 0; };
+    const bool approving = isApproved(after);
+    if (approving == isApproved(before))
+        return;
+
+    const Document document = Document::of(kind, after ? *after : *before);
+    const Record header = document.holdHeader().value();
+    if (approving && tables.voided && header[*tables.voided] != 0)
+        throw DatabaseError("A void document cannot be approved.");
+    if (isSatisfied(approvalRules(characteristicsKey(document)), approversOf(document)) == approving)
+        update(tables.header, {{tables.approved, approving}}, document.rowsIn(tables.header));
+}
+
+const Trigger sheetRows{INIISAP, keepApprovedFlag<DocumentKind::InspectionSheet>};
+const Trigger certificateRows{INICAHAP, keepApprovedFlag<DocumentKind::Certificate>};
+const Trigger preCalculationRows{INCA, keepApprovedFlag<DocumentKind::PreCalculation>};
+
+} // namespace
+
+Approver approverFrom(const ApprovalTable& table, const Record& row)
+{
+    return {row[table.ApproverNo], row[table.ApproverID], row[table.GroupNo], row[table.Approved] != 0};
+}
+
+Approvers approversOf(const Document& document)
+{
+    const ApprovalTable& rows = document.tables().approvals;
+    Approvers approvers;
+    for (const Record& row : from(rows).where(document.rowsIn(rows)).rows())
+        approvers.push_back(approverFrom(rows, row));
+    return approvers;
+}
+
+ApprovalRules approvalRules(int characteristicsKey)
+{
+    const std::optional<Record> row = characteristicsKey != 0 ? findRow(VQA2, {characteristicsKey}) : std::nullopt;
+    if (!row)
+        return {};
+    return {.sequential = (*row)[VQA2.Sequential] == 1,
+            .partial = (*row)[VQA2.Partial] == 1,
+            .minimal = (*row)[VQA2.Minimal],
+            .byGroups = (*row)[VQA2.Group_] != 0};
+}
+
+bool GETDETAILAPPROVED(std::string_view code, int numberKey, std::string_view textKey)
+{
+    return hasApprovals(code == "MFI"   ? sheet(textKey)
+                        : code == "MFC" ? certificate(numberKey)
+                                        : preCalculation(textKey, numberKey, code));
+}
+
+void DBA::MF_CreateINItemInspectSheetApproval(std::string_view laNo, std::string_view trType)
+{
+    createRows(sheet(laNo), trType);
+}
+
+void DBA::MF_CreateINItemCAHdrApproval(int caNo, std::string_view trType)
+{
+    createRows(certificate(caNo), trType);
+}
+
+void DBA::INCreate_CostPreCalcApproval(std::string_view siteID, int sys, std::string_view trType)
+{
+    createRows(preCalculation(siteID, sys), trType);
+}
+
+int DBA::MF_InSheetGetPK_Approval(std::string_view laNo)
+{
+    return characteristicsKey(sheet(laNo));
+}
+
+int DBA::MF_INItemCAGetPK_Approval(int caNo)
+{
+    return characteristicsKey(certificate(caNo));
+}
+
+int DBA::GetPK_Approval(std::string_view siteID, int sys, std::string_view code)
+{
+    return characteristicsKey(preCalculation(siteID, sys, code));
+}
+
+bool DBA::MF_InSheet_AllowedToApprove(std::string_view laNo, int approverNo, int groupNo)
+{
+    return groupMayAct(sheet(laNo), approverNo, groupNo);
+}
+
+bool DBA::MF_INItemCA_AllowedToApprove(int caNo, int approverNo, int groupNo)
+{
+    return groupMayAct(certificate(caNo), approverNo, groupNo);
+}
+
+bool DBA::VQ_AllowedToApprove(std::string_view siteID, int sys, std::string_view code, int /*approverNo*/, int groupNo)
+{
+    return groupMayApprove(preCalculation(siteID, sys, code), groupNo);
+}
+
+bool DBA::VQ_AllowedToUnapprove(std::string_view siteID, int sys, std::string_view code, int groupNo)
+{
+    return groupMayUnapprove(preCalculation(siteID, sys, code), groupNo);
+}
+
+} // namespace korva
