@@ -143,14 +143,14 @@ private:
     TextBox remarks{"Remarks:", INISP.Remarks, Normal, 8};
 
     KWBSQL1 lines{{.from = from(INISPD),
-                   .columns = {{"No", INISPD.No_, "@s10"},
+                   .columns = {ListColumn("No", INISPD.No_, "@s10").width(5),
                                {"Testing Item", INISPD.Label1, "@s100"},
                                {"Testing Item 2", INISPD.Label2, "@s100"},
-                               {"Unit", INISPD.Unit, "@s30"},
+                               ListColumn("Unit", INISPD.Unit, "@s30").width(9),
                                {"Inspection Method", INISPD.InspectionMtd, "@s100"},
                                {"Inspection Tool", INISPD.InspectionTool, "@s100"},
                                {"Inspection Standard", INISPD.InspectionStd, "@s100"},
-                               {"Seq", INISPD.Seq, "@n-14"}},
+                               ListColumn("Seq", INISPD.Seq, "@n-14").width(4)},
                    .form = [] { FINItemSpecDtl(INISPD.UseHD()); },
                    .buttons = ButtonStyle::Detail,
                    .lines = 8,

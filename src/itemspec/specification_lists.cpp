@@ -72,9 +72,9 @@ private:
 
 std::vector<ListColumn> columnsWithNamedAttributes()
 {
-    std::vector<ListColumn> columns{{"Item ID", INISP.ItemID, "@s30", Sortable},
+    std::vector<ListColumn> columns{ListColumn("Item ID", INISP.ItemID, "@s30", Sortable).width(13),
                                     {"Item Description", INI26.Description, "@s50", Sortable},
-                                    {"Type", MFINST.Description, "@s35", Sortable},
+                                    ListColumn("Type", MFINST.Description, "@s35", Sortable).width(16),
                                     {"Customer ID", INISP.CustID, "@s10", Sortable},
                                     {"Customer Name", ARC7.CustName, "@s50", Sortable},
                                     {"Template ID", INISP.TplID, "@n-14", Sortable},
@@ -105,7 +105,7 @@ public:
                              {"Reg. No", INISP.RegNo, "@s50"},
                              {"Line", INISP.Line_, "@s50"},
                              ListColumn("Date", INISP.Date_, "@d6-").aligned(Alignment::Right),
-                             {"Type", INISP.Type_, "@n-7"},
+                             ListColumn("Type", INISP.Type_, "@n-7").width(16),
                              {"Template", INIST.Desc_, "@s50"}},
                             {.reportId = "8001501", .mode = PrintMode::Print, .title = Title, .namesUser = true})
     {

@@ -2,6 +2,7 @@
 #include "platform/reports/registered_report.h"
 #include "platform/schema/itemspec.h"
 #include "platform/schema/reports.h"
+#include "platform/siblings.h"
 #include "support/database_test.h"
 
 #include <latch>
@@ -33,12 +34,14 @@ protected:
 
     void show(WindowView) override {}
     void close(int) override {}
-    bool print(const PrintJob&) override
+    bool print(const PrintJob& job) override
     {
+        last = job;
         ++jobs;
         return finishes;
     }
 
+    PrintJob last;
     int jobs = 0;
     bool finishes = true;
 };
@@ -144,6 +147,18 @@ TEST_F(ReportDb, OnlyAFinishedPrintMarksItsDocument)
         VQ_CRPREVIEWPRINT(report, "", type, "1", 1, PrintMode::Print);
         EXPECT_EQ(marked(table), 1) << type;
     }
+}
+
+TEST_F(ReportDb, APreviewIsStampedAsOne)
+{
+    registerReport("", "('R', 'ItemID', 'String', 'U', 'FILM')");
+    update(VQPBR, {{VQPBR.ReportFile, "item_specification.html"}}, {});
+    insertInto(INISP, {{INISP.ItemID, "FILM"}});
+
+    MFPREVIEWBUTTON("R", "Title", "", 0);
+    EXPECT_TRUE(last.previewFirst);
+    EXPECT_TRUE(last.landscape);
+    EXPECT_NE(last.html.find("PREVIEW"), std::string::npos);
 }
 
 } // namespace
