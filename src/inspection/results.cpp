@@ -1,0 +1,100 @@
+#include "inspection/results.h"
+
+#include "frame/document_approval.h"
+#include "inspection/windows.h"
+#include "platform/harbu.h"
+#include "platform/schema/inspection.h"
+
+#include <array>
+
+namespace korva {
+
+namespace {
+
+constexpr std::array Samples{&INItemInspectSheetDtl::Sample1,  &INItemInspectSheetDtl::Sample2,
+                             &INItemInspectSheetDtl::Sample3,  &INItemInspectSheetDtl::Sample4,
+                             &INItemInspectSheetDtl::Sample5,  &INItemInspectSheetDtl::Sample6,
+                             &INItemInspectSheetDtl::Sample7,  &INItemInspectSheetDtl::Sample8,
+                             &INItemInspectSheetDtl::Sample9,  &INItemInspectSheetDtl::Sample10,
+                             &INItemInspectSheetDtl::Sample11, &INItemInspectSheetDtl::Sample12,
+                             &INItemInspectSheetDtl::Sample13, &INItemInspectSheetDtl::Sample14,
+                             &INItemInspectSheetDtl::Sample15};
+
+std::string sampleName(std::size_t index)
+{
+    return "Sample " + std::to_string(index + 1);
+}
+
+int kindOfCurrentLine()
+{
+    return from(INISTD).where(INISTD.TplID == INIIS.TplID() && INISTD.Seq == INIISD.Seq()).value(INISTD.UseHD);
+}
+
+class ResultForm : public UpdateForm {
+public:
+    explicit ResultForm(LineKind lineKind)
+        : UpdateForm(INIISD, "Update the INItemInspectSheetDtl File"), kind(lineKind)
+    {
+        for (std::size_t index = 0; index < Samples.size(); ++index)
+            fields.add(Entry{sampleName(index) + ':', INIISD.*Samples[index], "@s100"});
+        layout(Tabs{Tab{"General", fields}}, Buttons{ok, cancel});
+    }
+
+private:
+    void PRIMEFIELDS() override { INIISD.LaNo = INIIS.LaNo(); }
+
+    Result INIT() override { return kind == LineKind::UnfillableHeader ? ResultEventDone : ResultContinue; }
+
+    void saveRecord() override
+    {
+        holdSheet();
+        INIISD.Changed_by = GLO.CURRENTLOGIN;
+        storeRecord();
+    }
+
+    Result confirmDelete() override
+    {
+        inTransaction([] {
+            holdSheet();
+            INIISD.Changed_by = GLO.CURRENTLOGIN;
+            UpdateRow(INIISD);
+            DeleteRow(INIISD);
+        });
+        finish(ResponseCompleted);
+        return ResultContinue;
+    }
+
+    static void holdSheet() { holdForEditing({DocumentKind::InspectionSheet, {INIISD.LaNo()}}); }
+
+    LineKind kind;
+    Form fields{Entry{"No :", INIISD.No_, "@s10", ReadOnly}, Entry{"Testing Items:", INIISD.Label1, "@s100", ReadOnly},
+                Entry{"Standard:", INIISD.InspectionStd, "@s100", ReadOnly}};
+};
+
+} // namespace
+
+Browse resultLines()
+{
+    Browse lines{
+        .from = from(INIISD),
+        .columns = {ListColumn{"No", INIISD.No_, "@s10"}.width(4),
+                    ListColumn{"Testing Items", INIISD.Label1, "@s100"}.width(26),
+                    ListColumn{"Standard", INIISD.InspectionStd, "@s100"}.width(20)},
+        .form = [] { FINItemInspectDtl(kindOfCurrentLine()); },
+        .buttons = ButtonStyle::Detail,
+        .lines = 7,
+        .tip = "KWB SQL Browse in action...",
+    };
+    for (std::size_t index = 0; index < Samples.size(); ++index)
+        lines.columns.push_back(
+            ListColumn{sampleName(index), INIISD.*Samples[index], "@s100"}.width(10).under("Result"));
+    lines.columns.push_back({"Seq", INIISD.Seq, "@n-14"});
+    return lines;
+}
+
+void FINItemInspectDtl(int lineKind)
+{
+    ResultForm(static_cast<LineKind>(lineKind)).RUN();
+}
+
+} // namespace korva

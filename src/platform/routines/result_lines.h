@@ -1,0 +1,12 @@
+// The result lines of inspection sheets.
+#pragma once
+
+#include <string_view>
+
+namespace korva::DBA {
+
+/// Gives the sheet a line, without results, for each test of the item's specification that is marked for inspection
+/// sheets. A sheet that has lines already keeps them as they are. Refuses an unknown sheet.
+void IN_InsertInspectDtl(std::string_view sheet, std::string_view item);
+
+} // namespace korva::DBA
