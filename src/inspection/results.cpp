@@ -11,14 +11,12 @@ namespace korva {
 
 namespace {
 
-constexpr std::array Samples{&INItemInspectSheetDtl::Sample1,  &INItemInspectSheetDtl::Sample2,
-                             &INItemInspectSheetDtl::Sample3,  &INItemInspectSheetDtl::Sample4,
-                             &INItemInspectSheetDtl::Sample5,  &INItemInspectSheetDtl::Sample6,
-                             &INItemInspectSheetDtl::Sample7,  &INItemInspectSheetDtl::Sample8,
-                             &INItemInspectSheetDtl::Sample9,  &INItemInspectSheetDtl::Sample10,
-                             &INItemInspectSheetDtl::Sample11, &INItemInspectSheetDtl::Sample12,
-                             &INItemInspectSheetDtl::Sample13, &INItemInspectSheetDtl::Sample14,
-                             &INItemInspectSheetDtl::Sample15};
+constexpr std::array Samples{
+    &INItemInspectSheetDtl::Sample1,  &INItemInspectSheetDtl::Sample2,  &INItemInspectSheetDtl::Sample3,
+    &INItemInspectSheetDtl::Sample4,  &INItemInspectSheetDtl::Sample5,  &INItemInspectSheetDtl::Sample6,
+    &INItemInspectSheetDtl::Sample7,  &INItemInspectSheetDtl::Sample8,  &INItemInspectSheetDtl::Sample9,
+    &INItemInspectSheetDtl::Sample10, &INItemInspectSheetDtl::Sample11, &INItemInspectSheetDtl::Sample12,
+    &INItemInspectSheetDtl::Sample13, &INItemInspectSheetDtl::Sample14, &INItemInspectSheetDtl::Sample15};
 
 std::string sampleName(std::size_t index)
 {
@@ -32,8 +30,7 @@ int kindOfCurrentLine()
 
 class ResultForm : public UpdateForm {
 public:
-    explicit ResultForm(LineKind lineKind)
-        : UpdateForm(INIISD, "Update the INItemInspectSheetDtl File"), kind(lineKind)
+    explicit ResultForm(LineKind lineKind) : UpdateForm(INIISD, "Update the INItemInspectSheetDtl File"), kind(lineKind)
     {
         for (std::size_t index = 0; index < Samples.size(); ++index)
             fields.add(Entry{sampleName(index) + ':', INIISD.*Samples[index], "@s100"});
