@@ -67,7 +67,6 @@ void SheetForm::addStates()
 {
     disable({date, number}, !isNew());
     disable({results.insertButton, results.deleteButton});
-    type.disableWhen([this] { return stored().has_value(); });
     setWhen({receipt, line}, Disabled, [this] { return !results.empty(); });
     ok.disableWhen([this] { return !stored() || lineRefused; });
 
