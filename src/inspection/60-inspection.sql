@@ -70,7 +70,7 @@ UPDATE INItemInspectSheetApproval SET Approved = 1, ApprovedDate = '{recent-6} 1
 -- The transfer that the first sheet's approval made.
 INSERT INTO INTransHdr (SiteID, Sys, EntityID, PeriodID, TrType, TransCode, TrNo, TrManualRef, TrDate, POS_StationID,
                         Approved) VALUES
-    ('MAIN', 7, 'FILMS', {period}, 'LT', 20, 'LT{yymm}0001', 'QC{yymm}0001', '{recent-11}', '9', 1);
+    ('MAIN', 7, 'FILMS', {period}, 'LT', 20, 'LT00000007', 'QC{yymm}0001', '{recent-11}', '9', 1);
 INSERT INTO INTransDtl (SiteID, Sys, LineNo, Transcode, ItemID, LocationID, QT, UnitID) VALUES
     ('MAIN', 7, 1, 20, 'RM-LDPE', 'RM-QA', -196, 'BAG'),
     ('MAIN', 7, 2, 20, 'RM-LDPE', 'RM-STOCK', 196, 'BAG');

@@ -41,7 +41,8 @@ Browse sheets()
                        {"Description", INI26.Description},
                        {"Receiving No", INIIS.OrderNo},
                        {"No", INIIS.LaNo},
-                       {"Inspection Date", INIIS.InspectionDate}}};
+                       {"Inspection Date", INIIS.InspectionDate}},
+            .form = FINItemInspect};
 }
 
 bool currentPeriodIsClosed()

@@ -89,7 +89,7 @@ TEST_F(SheetRaceDb, EachReceiptLineGetsOneSheet)
         // The specification is read once the line has been found free, and before anything is stored.
         bool raced = false;
         observeStatements([&](const std::string& statement) {
-            if (statement.find("INISP.") != std::string::npos && !std::exchange(raced, true))
+            if (lowerCase(statement).find("initemspec") != std::string::npos && !std::exchange(raced, true))
                 waitForTheOthers(inspector);
         });
         const Inspector screen(1 + inspector % 2);
