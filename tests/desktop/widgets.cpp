@@ -1,0 +1,241 @@
+// What scripts cannot show of the desktop: input that comes while a window is busy, dragging, and the report dialogs.
+#include "desktop/desktop.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/window.h"
+#include "support/temporary_folder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include <semaphore>
+
+using namespace korva;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int Patience = 30'000;
+
+/// Holds 100 numbered rows of endlessly many, and notes what is done to its columns.
+class Numbers : public Control {
+public:
+    Numbers() : Control(ControlKind::List, "", Normal) { fill(); }
+
+    std::vector<Input> dragged;
+
+private:
+    void fill()
+    {
+        RowsView rows;
+        for (int row = 0; row < 100; ++row)
+            rows.push_back({{std::to_string(list.firstRow + row)}, {"a number"}});
+        list.rows = std::make_shared<RowsView>(rows);
+        list.moreAbove = list.firstRow > 0;
+    }
+
+    void describe(ControlView& view) const override { view.list = list; }
+
+    void take(const Input& input) override
+    {
+        if (input.action == Input::Scroll) {
+            list.firstRow += 50 * input.number;
+            return fill();
+        }
+        dragged.push_back(input);
+        if (input.action == Input::ResizeColumn)
+            list.columns[input.number].width = input.extent;
+        if (input.action == Input::MoveColumn)
+            std::swap(list.order[0], list.order[1]);
+    }
+
+    ListView list{.columns = {{"Number", "", 10}, {"Name", "", 30}}, .order = {0, 1}, .moreBelow = true};
+};
+
+/// Leaving the first entry takes until the test lets it go on.
+struct SlowForm : Window {
+    SlowForm() : Window("Slow")
+    {
+        layout(Form{code, name, size}, numbers, Buttons{ok});
+        code.onAccepted([this] {
+            goOn.acquire();
+            if (codeText == "bad")
+                message("No such code.", "Refused", Icon::Stop);
+        });
+        ok.onAccepted([this] { ++presses; });
+        setDefaultButton(ok);
+    }
+    using Window::run;
+
+    std::binary_semaphore goOn{0};
+    std::string codeText;
+    std::string nameText;
+    int sizeValue = 1;
+    int presses = 0;
+    Entry code{"Code:", codeText, "@s10"};
+    Entry name{"&Name:", nameText, "@s30"};
+    DropList size{"Size:", sizeValue, {{"Small", 1}, {"Large", 2}}};
+    Numbers numbers;
+    Button ok{"OK"};
+};
+
+class Widgets : public testing::Test {
+protected:
+    Widgets()
+    {
+        setDisplay(desktop);
+        startWindowThread([this] { form.run("Slow"); });
+        settle();
+        opened = desktop.views().front();
+        window = desktop.windowWidget(opened.id);
+    }
+    ~Widgets() override { desktop.closeAllWindows(); }
+
+    void settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return waitUntilIdle(0) && desktop.isIdle(); }, Patience));
+    }
+
+    template <typename W>
+    W& widget(int index = 0)
+    {
+        return *window->findChildren<W*>().at(index);
+    }
+
+    void drag(QWidget* widget, int from, int to)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, {}, {from, 5});
+        for (int x : {(from + to) / 2, to})
+            QTest::mouseMove(widget, {x, 5});
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, {to, 5});
+        settle();
+    }
+
+    Desktop desktop;
+    SlowForm form;
+    WindowView opened;
+    QWidget* window = nullptr;
+};
+
+TEST_F(Widgets, KeysAndClicksWaitForABusyWindowInOrder)
+{
+    QTest::keyClicks(window, "A1\tAnna\t ");
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return); // belongs to the pop-up that the blank opened
+    QTest::mouseClick(&widget<QLineEdit>(1), Qt::LeftButton);
+    QTest::keyClicks(window, "bel\t");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->cursor().shape() == Qt::WaitCursor; }, Patience));
+
+    form.goOn.release();
+    settle();
+    EXPECT_EQ(form.codeText, "A1");
+    EXPECT_EQ(form.nameText, "Annabel");
+    EXPECT_EQ(form.sizeValue, 2);
+    EXPECT_EQ(form.presses, 0);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Widgets, KeysTypedAheadDoNotAnswerAMessageNorDoClicksPassIt)
+{
+    QTest::keyClicks(window, "bad\tAnna");
+    QTest::keyClick(window, Qt::Key_Return);
+    form.goOn.release();
+    settle();
+    QTest::mouseClick(&widget<QPushButton>(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(desktop.views().back().isMessage);
+
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(desktop.views().size(), 1U);
+    EXPECT_EQ(widget<QLineEdit>(1).text(), "");
+    EXPECT_EQ(form.presses, 0);
+}
+
+TEST_F(Widgets, ARefreshLeavesTextAndCaretAlone)
+{
+    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClicks(window, "Aa ");
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Right);
+    settle();
+    desktop.refreshLists();
+    settle();
+    QTest::keyClicks(window, "nn");
+    EXPECT_EQ(widget<QLineEdit>(1).text(), "Anna ");
+}
+
+TEST_F(Widgets, AListKeepsItsPlaceWhileRowsComeAndGo)
+{
+    auto& table = widget<QTableView>();
+    const auto topRow = [&] { return table.indexAt({1, 1}).data().toInt(); };
+    const int bottom = table.verticalScrollBar()->maximum();
+    table.verticalScrollBar()->setValue(bottom);
+    settle();
+    EXPECT_EQ(topRow(), bottom);
+    EXPECT_EQ(table.model()->index(0, 0).data(), "50");
+
+    table.verticalScrollBar()->setValue(0);
+    settle();
+    EXPECT_EQ(topRow(), 50);
+    EXPECT_EQ(table.model()->index(0, 0).data(), "0");
+}
+
+TEST_F(Widgets, OnlyThePersonsChangesToColumnsAreReported)
+{
+    window->resize(window->size() + QSize(200, 0));
+    QHeaderView& header = *widget<QTableView>().horizontalHeader();
+    const int width = header.sectionSize(0);
+    drag(header.viewport(), width - 1, width + 59);
+    EXPECT_EQ(header.sectionSize(0), width + 60);
+    drag(header.viewport(), 20, header.length() - 20);
+    EXPECT_EQ(header.visualIndex(0), 1);
+
+    ASSERT_EQ(form.numbers.dragged.size(), 2U);
+    EXPECT_EQ(form.numbers.dragged[0].action, Input::ResizeColumn);
+    EXPECT_GT(form.numbers.dragged[0].extent, 15);
+    EXPECT_EQ(form.numbers.dragged[1].action, Input::MoveColumn);
+    EXPECT_EQ(form.numbers.dragged[1].extent, 1);
+}
+
+TEST_F(Widgets, LeavingTheProgramEndsAPreviewUnprinted)
+{
+    std::optional<bool> printed;
+    startWindowThread([&] { printed = desktop.print({.title = "Sheet", .html = "Text", .previewFirst = true}); });
+    EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QDialog*>(QApplication::activeWindow()); }, Patience));
+    desktop.closeAllWindows();
+    EXPECT_EQ(printed, false);
+}
+
+TEST(Pdf, RepeatsTheHeadingAndNumbersThePages)
+{
+    PrintJob job{.title = "Sheet", .html = "<table><thead><tr><th>Thickness</th></tr></thead>"};
+    for (int line = 1; line <= 80; ++line)
+        job.html += "<tr><td>Line " + std::to_string(line) + "</td></tr>";
+    const TemporaryFolder folder;
+    const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
+    ASSERT_TRUE(writePdf(job, file));
+    EXPECT_FALSE(writePdf(job, file + "/no/such/folder.pdf"));
+
+    QProcess reader;
+    reader.start("pdftotext", {"-f", "2", file, "-"});
+    reader.waitForFinished();
+    EXPECT_THAT(reader.readAll().toStdString(),
+                AllOf(HasSubstr("Thickness"), HasSubstr("Line 80"), HasSubstr("Page 2 of 2")));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
