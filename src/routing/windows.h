@@ -3,4 +3,6 @@
 
 namespace korva {
 
+void SelectCostCode();
+
 } // namespace korva
