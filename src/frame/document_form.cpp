@@ -181,6 +181,14 @@ Result DocumentForm::confirmDelete()
     return ResultContinue;
 }
 
+void DocumentForm::discardRecord()
+{
+    atomically([this] {
+        if (document().holdHeader() && !stateOf(document()).locked())
+            UpdateForm::discardRecord();
+    });
+}
+
 void DocumentForm::actOnSelectedRow()
 {
     const Approver row = approvals.selected().value();

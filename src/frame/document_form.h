@@ -43,6 +43,8 @@ protected:
     /// Stores the document, stamps a changed one and its lines, and gives one that is not locked its approval rows.
     void saveRecord() override;
     Result confirmDelete() override;
+    /// Others see a new document once it is stored; one that they have approved or voided stays.
+    void discardRecord() override;
 
     /// The types of this kind that the user may file under; disabled except for a new document.
     FILEDROPCLASS type;

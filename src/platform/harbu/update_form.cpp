@@ -83,7 +83,12 @@ Result UpdateForm::PRIMEUPDATE()
 void UpdateForm::releaseRecord()
 {
     if (provisional_ && response() != ResponseCompleted && stored())
-        deleteFrom(table_, hasKeyOf(table_, *stored()));
+        discardRecord();
+}
+
+void UpdateForm::discardRecord()
+{
+    deleteFrom(table_, hasKeyOf(table_, *stored()));
 }
 
 void UpdateForm::storeRecord()

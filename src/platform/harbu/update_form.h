@@ -69,6 +69,8 @@ protected:
     virtual void saveRecord() { storeRecord(); }
     /// OK for a delete request. An override makes its checks first.
     virtual Result confirmDelete();
+    /// Deletes the new row that storeRecord inserted, when the form has closed without completing.
+    virtual void discardRecord();
 
 private:
     Result prepareRecord() final;
