@@ -32,9 +32,12 @@ class ResultForm : public UpdateForm {
 public:
     explicit ResultForm(LineKind lineKind) : UpdateForm(INIISD, "Update the INItemInspectSheetDtl File"), kind(lineKind)
     {
-        for (std::size_t index = 0; index < Samples.size(); ++index)
-            fields.add(Entry{sampleName(index) + ':', INIISD.*Samples[index], "@s100"});
-        layout(Tabs{Tab{"General", fields}}, Buttons{ok, cancel});
+        for (std::size_t index = 0; index < Samples.size(); ++index) {
+            Form& column = 2 * index < Samples.size() ? firstSamples : lastSamples;
+            column.add(Entry{sampleName(index) + ':', INIISD.*Samples[index], "@s100"});
+        }
+        layout(Tabs{Tab{"General", Form{number, test, standard}, Group{"Result", Row{firstSamples, lastSamples}}}},
+               Buttons{ok, cancel});
     }
 
 private:
@@ -64,8 +67,11 @@ private:
     static void holdSheet() { holdForEditing({DocumentKind::InspectionSheet, {INIISD.LaNo()}}); }
 
     LineKind kind;
-    Form fields{Entry{"No :", INIISD.No_, "@s10", ReadOnly}, Entry{"Testing Items:", INIISD.Label1, "@s100", ReadOnly},
-                Entry{"Standard:", INIISD.InspectionStd, "@s100", ReadOnly}};
+    Entry number{"No :", INIISD.No_, "@s10", ReadOnly};
+    Entry test{"Testing Items:", INIISD.Label1, "@s100", ReadOnly};
+    Entry standard{"Standard:", INIISD.InspectionStd, "@s100", ReadOnly};
+    Form firstSamples;
+    Form lastSamples;
 };
 
 } // namespace
@@ -79,6 +85,7 @@ Browse resultLines()
                     ListColumn{"Standard", INIISD.InspectionStd, "@s100"}.width(20)},
         .form = [] { FINItemInspectDtl(kindOfCurrentLine()); },
         .buttons = ButtonStyle::Detail,
+        .frozen = 3,
         .lines = 7,
         .tip = "KWB SQL Browse in action...",
     };
