@@ -27,6 +27,7 @@ QPalette lightPalette()
         palette.setColor(role, colour::Text);
         palette.setColor(QPalette::Disabled, role, QColor(0x8d, 0x95, 0xa1));
     }
+    palette.setColor(QPalette::Disabled, QPalette::Text, colour::Muted); // a value must stay easy to read
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::Base, colour::Window);
     palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf9, 0xfc));

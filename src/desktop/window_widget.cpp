@@ -82,7 +82,6 @@ WindowWidget::WindowWidget(const WindowView& view, std::shared_ptr<WindowStack> 
       controls_(view.root, *this)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    setAttribute(Qt::WA_KeyboardFocusChange); // or the style would never mark the focused button
     layOut();
 }
 
@@ -94,7 +93,7 @@ void WindowWidget::layOut()
     parts->setSizeConstraint(QLayout::SetNoConstraint);
     if (controls_.toolbar()) {
         parts->addWidget(controls_.toolbar());
-        parts->addWidget(makeRule());
+        parts->addWidget(toolbarRule_ = makeRule());
     }
 
     // It scrolls only as a last resort, when the screen is too small for the controls.
@@ -128,11 +127,14 @@ void WindowWidget::draw(WindowView view)
     view_ = std::move(view);
     setWindowTitle(toQt(view_.title));
     controls_.update(view_.root);
+    if (toolbarRule_)
+        toolbarRule_->setHidden(controls_.toolbar()->isHidden());
     drawStatus();
     fitToContents();
     if (!isVisible()) {
         place();
         show();
+        setAttribute(Qt::WA_KeyboardFocusChange); // or the style would mark only entries as focused
         bringToFront(*this);
     }
     drawFocus(formerFocus);
@@ -173,8 +175,8 @@ void WindowWidget::drawStatus()
 QSize WindowWidget::withFurniture(QSize body) const
 {
     const QWidget* toolbar = controls_.toolbar();
-    if (toolbar)
-        body.rheight() += 1 + (toolbar->isHidden() ? 0 : toolbar->sizeHint().height());
+    if (toolbar && !toolbar->isHidden())
+        body.rheight() += 1 + toolbar->sizeHint().height();
     if (status_)
         body.rheight() += 1 + status_->height();
     return body.expandedTo({pixelsFor(45), 0}).grownBy(Border);

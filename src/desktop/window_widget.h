@@ -47,6 +47,7 @@ private:
     WindowView view_;
     std::shared_ptr<WindowStack> stack_;
     ControlTree controls_;
+    QWidget* toolbarRule_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     ElidedLabel* status_ = nullptr;
     QSize wanted_{0, 0};
