@@ -413,9 +413,21 @@ private:
 
 class ButtonControl : public Pressable<QPushButton> {
 public:
-    ButtonControl(const ControlView& view, InputSink& sink) : Pressable(view, sink) {}
+    ButtonControl(const ControlView& view, InputSink& sink) : Pressable(view, sink) { self().installEventFilter(this); }
 
 private:
+    /// The style outlines the focused and the default button alike, but Enter presses the focused one.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return false;
+        QPalette palette;
+        if (event->type() == QEvent::FocusIn)
+            palette.setColor(QPalette::Button, colour::PaleAccent.darker(112));
+        self().setPalette(palette);
+        return false;
+    }
+
     void draw(const ControlView& view) override
     {
         self().setText(toQt(view.caption));
