@@ -1,6 +1,7 @@
 #include "host/menus.h"
 
 #include "frame/exports.h"
+#include "host/sign_in.h"
 #include "platform/runtime/display.h"
 
 #include <algorithm>
@@ -9,7 +10,12 @@ namespace korva {
 
 void MenuEntry::open() const
 {
-    startWindowThread(window);
+    startWindowThread([procedure = window] {
+        procedure();
+        // That window loads the stored settings, and a new workstation has none: cancelled, it leaves no period.
+        if (procedure == MFCHANGEPERIOD)
+            completePeriodSettings();
+    });
 }
 
 std::vector<Subject> subjects()
