@@ -5,6 +5,7 @@
 #include "platform/database/ddl.h"
 #include "platform/database/write.h"
 #include "platform/harbu/configuration.h"
+#include "platform/routines/calendars.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/text.h"
 #include "platform/schema/system.h"
@@ -31,6 +32,11 @@ std::optional<std::string> replacementOf(std::string_view token)
         return (day + offset).text();
     if (name == "recent")
         return std::max(day + offset, Date(day.year(), day.month(), 1)).text();
+    const Date fromMonday = day - day.weekday() + 1 + offset;
+    if (name == "monday")
+        return fromMonday.text();
+    if (name == "week")
+        return std::to_string(DBA::weekOf(fromMonday));
     if (name == "period")
         return std::to_string(periodID(day.year(), day.month() + offset));
     if (name == "yymm") {

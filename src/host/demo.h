@@ -3,6 +3,8 @@
 // The files run in name order, after these tokens are replaced (today being 2024-03-15):
 //   {today} {today-3} {today+30}   2024-03-15, 2024-03-12, 2024-04-14; the file gives the quotes
 //   {recent-20}                    like {today-20}, but not before the first of this month: 2024-03-01
+//   {monday} {monday+8}            days counted from the Monday of this week: 2024-03-11, 2024-03-19
+//   {week} {week+8}                the numbers of the weeks that those days lie in: 11, 12
 //   {period} {period-3}            the period of this or another month: 291, 288
 //   {year} {year+1}  {yymm}        2024, 2025; 2403
 #pragma once

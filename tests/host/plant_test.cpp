@@ -62,6 +62,7 @@ TEST(DemoPlant, IsDatedAroundToday)
     EXPECT_EQ(withDemoDates("'{today}' {today-3} {today+30} {recent-1} {recent-9}"),
               "'2024-01-03' 2023-12-31 2024-02-02 2024-01-02 2024-01-01");
     EXPECT_EQ(withDemoDates("{period} {period-1} {period+12} GR{yymm}01 {year}"), "289 288 301 GR240101 2024");
+    EXPECT_EQ(withDemoDates("{monday} {week} {monday-3} {week-3}"), "2024-01-01 1 2023-12-29 52");
     EXPECT_EQ(withDemoDates("{{title}} {today-x} {"), "{{title}} {today-x} {");
     setToday({});
 }
