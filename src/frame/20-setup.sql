@@ -1,6 +1,7 @@
 -- The transaction types. Numbering: 1 manual, 2 continuous, 4 by month (QC24030001).
 INSERT INTO MF_TrType (TrType, TrName, Transcode, Numbering, CL, ApprovalSet, XRType, UseOrder, SiteID, EntityID) VALUES
     ('PO', 'Production order', 1, 4, 4, 'QC', 'STD', 0, 'MAIN', 'FILMS'),
+    ('POW', 'Pouch plant order', 1, 4, 4, 'QC', 'STD', 0, 'WEST', 'POUCH'),
     ('SVC', 'Subcontracted work', 2, 1, 0, 'QC', 'STD', 0, 'MAIN', 'FILMS'),
     ('PR', 'Production request', 3, 4, 4, 'QC', 'STD', 1, 'MAIN', 'FILMS'),
     ('HRS', 'Operator hours', 4, 2, 6, 'QC', 'STD', 1, 'MAIN', 'FILMS'),
