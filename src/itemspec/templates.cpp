@@ -1,4 +1,5 @@
 // The templates from which specifications get their lines: the list, and the forms of a template and of a line.
+#include "frame/master_detail_list.h"
 #include "itemspec/windows.h"
 #include "platform/harbu.h"
 #include "platform/schema/itemspec.h"
@@ -7,36 +8,43 @@ namespace korva {
 
 namespace {
 
-class TemplateList : public ListWindow {
+Browse templateLines()
+{
+    return {.from = from(INISTD),
+            .columns = {{"CA", INISTD.UseAnalyzed, Icon::Yes},
+                        {"IS", INISTD.UseIS, Icon::Yes},
+                        ListColumn("No", INISTD.No_, "@s10").width(5),
+                        {"Label 1", INISTD.Label1, "@s100"},
+                        ListColumn("Unit", INISTD.Unit, "@s30").width(9),
+                        ListColumn("Inspection Method", INISTD.InspectionMtd, "@s100").width(14),
+                        ListColumn("InspectionTool", INISTD.InspectionTool, "@s100").width(16),
+                        {"Standard", INISTD.InspectionStd, "@s100"},
+                        {"Header", INISTD.UseHD, "@n-7"}},
+            .form = FINItemSpecTplDtl,
+            .buttons = ButtonStyle::Detail,
+            .tip = "KWB SQL Browse in action..."};
+}
+
+class TemplateList : public MasterDetailList {
 public:
     TemplateList()
-        : ListWindow({"TINItemSpecTpl", "Access|Insert|Change|Delete|InsertDtl|ChangeDtl|DeleteDtl"},
-                     {.title = "Item Specification Template",
-                      .from = from(INIST),
-                      .columns = {{"Template ID", INIST.TplID, "@n-14"}, {"Description", INIST.Desc_, "@s50"}},
-                      .form = FINItemSpecTpl,
-                      .buttons = ButtonStyle::Icons})
+        : MasterDetailList("TINItemSpecTpl",
+                           {.title = "Item Specification Template",
+                            .from = from(INIST),
+                            .columns = {{"Template ID", INIST.TplID, "@n-14"}, {"Description", INIST.Desc_, "@s50"}},
+                            .form = FINItemSpecTpl,
+                            .buttons = ButtonStyle::Icons},
+                           templateLines(), INISTD.TplID)
     {
         layout(locator, Row{Stack{Caption{"Template"}, list, list.buttons(copy)},
                             Stack{Caption{"Detail"}, lines, lineButtons()}});
         notifySuite(Notice::Count);
-        lines.follow(list, {INISTD.TplID}, {INIST.TplID});
         locator.share(lines);
-        govern("InsertDtl", {lines.insertButton});
-        govern("ChangeDtl", {lines.changeButton});
-        govern("DeleteDtl", {lines.deleteButton});
         copy.disableWhen([this] { return list.empty(); });
         copy.onAccepted([this] { copyTemplate(); });
     }
 
 private:
-    [[nodiscard]] Buttons lineButtons()
-    {
-        Buttons bar = lines.buttons();
-        bar.add(selectButton, exitButton);
-        return bar;
-    }
-
     void copyTemplate()
     {
         if (!list.fetchCurrent())
@@ -45,19 +53,6 @@ private:
         RESET();
     }
 
-    KWBSQL1 lines{{.from = from(INISTD),
-                   .columns = {{"CA", INISTD.UseAnalyzed, Icon::Yes},
-                               {"IS", INISTD.UseIS, Icon::Yes},
-                               ListColumn("No", INISTD.No_, "@s10").width(5),
-                               {"Label 1", INISTD.Label1, "@s100"},
-                               ListColumn("Unit", INISTD.Unit, "@s30").width(9),
-                               ListColumn("Inspection Method", INISTD.InspectionMtd, "@s100").width(14),
-                               ListColumn("InspectionTool", INISTD.InspectionTool, "@s100").width(16),
-                               {"Standard", INISTD.InspectionStd, "@s100"},
-                               {"Header", INISTD.UseHD, "@n-7"}},
-                   .form = FINItemSpecTplDtl,
-                   .buttons = ButtonStyle::Detail,
-                   .tip = "KWB SQL Browse in action..."}};
     Button copy{"Copy Template", Icon::Copy};
 };
 
