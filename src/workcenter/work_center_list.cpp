@@ -13,7 +13,7 @@ public:
         : ListWindow({"TWorkCenter"}, {.title = "Work Center",
                                        .from = from(MFW),
                                        .columns = {{"Work Center ID", MFW.WCID, "@s10", Sortable},
-                                                   {"Site ID", MFW.SiteID, "@s10"},
+                                                   ListColumn("Site ID", MFW.SiteID, "@s10").width(6),
                                                    {"Description", MFW.Description, "@s50", Sortable},
                                                    {"Calendar ID", MFW.CalID, "@s10", Sortable},
                                                    {"Day Capacity in Hour", MFW.CapDay, "@n-15.2", Sortable},
@@ -22,7 +22,7 @@ public:
                                                    {"Labor Rate", MFW.LbRateID, "@s10", Sortable},
                                                    {"Work Center Rate", MFW.WCRateID, "@s10", Sortable},
                                                    {"Transaction Type", MFW.TrType, "@s5", Sortable},
-                                                   {"Entity ID", MFW.EntityID, "@s10"}},
+                                                   ListColumn("Entity ID", MFW.EntityID, "@s10").width(6)},
                                        .form = FWorkCenter})
     {
         layout(locator, list, buttonBar(machines));
