@@ -1,9 +1,23 @@
+// The lookups of ledger accounts and of labor codes.
 #include "platform/harbu.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/finance.h"
 #include "routing/windows.h"
 
 namespace korva {
+
+void SelectCostAccount(int mode)
+{
+    runLookup({
+        .title = "Select Cost Account",
+        .from = from(GLC7),
+        .where = isClear(GLC7.Blocked)
+                 && (mode == WorkInProcessAccounts ? GLC7.SystemAcc_ == SystemAccount::WorkInProcess : Condition()),
+        .columns = {ListColumn{"Code", GLC7.Code, "@s100", Sortable}.width(20),
+                    {"Description", GLC7.LongDesc, "@s100", Sortable},
+                    {"Currency ID", GLC7.CurrencyID, "@s3", Sortable}},
+    });
+}
 
 void SelectCostCode()
 {

@@ -1,5 +1,6 @@
 #include "platform/harbu/globals.h"
 
+#include "platform/routines/login.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace {
 
 /// Guards the list of shared values and each of their values.
 constinit std::mutex mutex;
+
+const DBA::LoginSource loginOfTriggers{[] { return GLO.CURRENTLOGIN(); }};
 
 std::vector<SharedValue*>& sharedValues()
 {

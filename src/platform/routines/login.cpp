@@ -1,0 +1,21 @@
+#include "platform/routines/login.h"
+
+namespace korva::DBA {
+
+namespace {
+
+std::string (*source)() = nullptr;
+
+} // namespace
+
+LoginSource::LoginSource(std::string (*login)())
+{
+    source = login;
+}
+
+std::string currentLogin()
+{
+    return source();
+}
+
+} // namespace korva::DBA

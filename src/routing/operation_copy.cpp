@@ -1,0 +1,104 @@
+// Copying a revision of an operation to another operation number or revision of its routing.
+#include "platform/harbu.h"
+#include "platform/routines/routings.h"
+#include "platform/schema/routing.h"
+#include "routing/revision_dialogs.h"
+#include "routing/windows.h"
+
+#include <algorithm>
+
+namespace korva {
+
+namespace {
+
+using Mode = DBA::OperationCopy;
+
+class OperationCopy : public Dialog {
+public:
+    OperationCopy() : Dialog("Copy Routing Detail")
+    {
+        layout(Form{Group{"Source", Form{Entry{"From Operation No:", sourceOperation, "@n-14"},
+                                         Entry{"From Rev No:", sourceRevision, "@n-14"}}},
+                    Group{"Target", Form{Entry{"To Operation No:", targetOperation, "@n-14"}, revision, effective}}},
+               Buttons{ok, cancel});
+    }
+
+private:
+    Result INIT() override
+    {
+        sourceOperation = MFR2.OperNo();
+        sourceRevision = MFR2.Rev();
+        targetOperation = nextNumber(MFR2.OperNo, MFR2.Sys == MFR2.Sys());
+        return ResultContinue;
+    }
+
+    Result TAKECOMPLETED() override
+    {
+        const Revisions revisions = revisionsOf(MFR2.Sys(), targetOperation);
+        const auto same = std::ranges::find(revisions, target.number, &Revision::number);
+        return same == revisions.end() ? add() : overwrite(same == revisions.begin());
+    }
+
+    Result add()
+    {
+        const auto outcome = RunPassThroughSql([this] { return atomically([this] { return addIfItFits(); }); });
+        if (const auto& conflict = outcome.value)
+            return refuseRevision(*this, conflict->text,
+                                  conflict->culprit == RevisionConflict::Number ? revision : effective);
+        return closeAs(outcome.succeeded);
+    }
+
+    [[nodiscard]] std::optional<RevisionConflict> addIfItFits() const
+    {
+        DBA::lockRouting(MFR2.Sys());
+        const Revisions others = revisionsOf(MFR2.Sys(), targetOperation);
+        std::optional<RevisionConflict> conflict = conflictOfCopy(target, others);
+        if (!conflict)
+            copy(!others.empty() && others.back().days.openEnded() ? Mode::Supersede : Mode::Add);
+        return conflict;
+    }
+
+    Result overwrite(bool isFirstRevision)
+    {
+        const Answer answer =
+            askToOverwrite("Detail Routing Sys " + std::to_string(MFR2.Sys()) + "  with Operation No "
+                           + std::to_string(targetOperation) + " and Rev No " + std::to_string(target.number));
+        if (answer == Answer::No)
+            return ResultEventDone;
+        if (answer == Answer::Cancel)
+            return closeAs(false);
+        if (!isFirstRevision) {
+            message("Cannot Overwrite This Operation", "Admin", Icon::Question);
+            return closeAs(false);
+        }
+        return closeAs(RunPassThroughSql([this] { copy(Mode::Overwrite); }).succeeded);
+    }
+
+    void copy(Mode mode) const
+    {
+        DBA::MF_CopyRoutingDtl(MFR2.Sys2(), MFR2.Sys(), sourceOperation, targetOperation, sourceRevision, target.number,
+                               target.days.first, mode);
+    }
+
+    Result closeAs(bool copied)
+    {
+        finish(copied ? ResponseCompleted : ResponseCancelled);
+        return ResultContinue;
+    }
+
+    int sourceOperation = 0;
+    int sourceRevision = 0;
+    int targetOperation = 0;
+    Revision target;
+    Entry revision{"To Rev No:", target.number, "@n-14"};
+    Entry effective{"Date Effective:", target.days.first, "@d6-"};
+};
+
+} // namespace
+
+void preCopyMFRoutingDtl()
+{
+    OperationCopy().RUN();
+}
+
+} // namespace korva
