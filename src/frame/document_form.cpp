@@ -101,22 +101,32 @@ bool DocumentForm::hasEdits() const
     return stored() && std::ranges::any_of(tables_.header.columns(), edited);
 }
 
-void DocumentForm::storeDocument()
+void DocumentForm::editDocument(const std::function<void()>& work)
 {
-    if (!editing())
-        return;
     try {
-        inTransaction([this] {
-            if (hasEdits())
-                holdForEditing(document());
-            if (changing())
-                tables_.changedBy = GLO.CURRENTLOGIN;
-            storeRecord();
+        inTransaction([&] {
+            holdForEditing(document());
+            work();
         });
     } catch (const DocumentLocked&) {
         outdated_ = true;
         throw;
     }
+}
+
+void DocumentForm::storeDocument()
+{
+    if (!editing())
+        return;
+    const auto store = [this] {
+        if (changing())
+            tables_.changedBy = GLO.CURRENTLOGIN;
+        storeRecord();
+    };
+    if (hasEdits())
+        editDocument(store);
+    else
+        inTransaction(store);
 }
 
 Result DocumentForm::PRIMEUPDATE()
@@ -206,6 +216,7 @@ void DocumentForm::reload()
     if (!RereadRow(tables_.header))
         return;
     state_ = stateOf(document());
+    afterReload();
     RESET();
 }
 

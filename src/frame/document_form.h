@@ -32,8 +32,10 @@ protected:
     /// document keeps the number it had.
     void issueNumber();
 
-    /// As storeRecord, but for edits it throws DocumentLocked when someone else has approved or voided the document;
-    /// the form then drops them and shows the document as it is. Before writing lines, call holdForEditing.
+    /// As inTransaction, but it throws DocumentLocked when someone else has approved or voided the document; the form
+    /// then drops its edits and shows the document as it is.
+    void editDocument(const std::function<void()>& work);
+    /// As storeRecord; edits go through editDocument.
     void storeDocument();
 
     /// Stamps a new document with its creator, and turns away the deletion of an approved one where its kind says so.
@@ -45,6 +47,8 @@ protected:
     Result confirmDelete() override;
     /// Others see a new document once it is stored; one that they have approved or voided stays.
     void discardRecord() override;
+    /// The record and the state have been read again, after an approval, an unapproval or a refused edit.
+    virtual void afterReload() {}
 
     /// The types of this kind that the user may file under; disabled except for a new document.
     FILEDROPCLASS type;

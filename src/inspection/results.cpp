@@ -1,8 +1,7 @@
 #include "inspection/results.h"
 
-#include "frame/document_approval.h"
+#include "frame/result_line_form.h"
 #include "inspection/windows.h"
-#include "platform/harbu.h"
 #include "platform/schema/inspection.h"
 
 #include <array>
@@ -23,14 +22,10 @@ std::string sampleName(std::size_t index)
     return "Sample " + std::to_string(index + 1);
 }
 
-int kindOfCurrentLine()
-{
-    return from(INISTD).where(INISTD.TplID == INIIS.TplID() && INISTD.Seq == INIISD.Seq()).value(INISTD.UseHD);
-}
-
-class ResultForm : public UpdateForm {
+class ResultForm : public ResultLineForm {
 public:
-    explicit ResultForm(LineKind lineKind) : UpdateForm(INIISD, "Update the INItemInspectSheetDtl File"), kind(lineKind)
+    explicit ResultForm(LineKind kind)
+        : ResultLineForm(DocumentKind::InspectionSheet, kind, "Update the INItemInspectSheetDtl File")
     {
         for (std::size_t index = 0; index < Samples.size(); ++index) {
             Form& column = 2 * index < Samples.size() ? firstSamples : lastSamples;
@@ -43,30 +38,6 @@ public:
 private:
     void PRIMEFIELDS() override { INIISD.LaNo = INIIS.LaNo(); }
 
-    Result INIT() override { return kind == LineKind::UnfillableHeader ? ResultEventDone : ResultContinue; }
-
-    void saveRecord() override
-    {
-        holdSheet();
-        INIISD.Changed_by = GLO.CURRENTLOGIN;
-        storeRecord();
-    }
-
-    Result confirmDelete() override
-    {
-        inTransaction([] {
-            holdSheet();
-            INIISD.Changed_by = GLO.CURRENTLOGIN;
-            UpdateRow(INIISD);
-            DeleteRow(INIISD);
-        });
-        finish(ResponseCompleted);
-        return ResultContinue;
-    }
-
-    static void holdSheet() { holdForEditing({DocumentKind::InspectionSheet, {INIISD.LaNo()}}); }
-
-    LineKind kind;
     Entry number{"No :", INIISD.No_, "@s10", ReadOnly};
     Entry test{"Testing Items:", INIISD.Label1, "@s100", ReadOnly};
     Entry standard{"Standard:", INIISD.InspectionStd, "@s100", ReadOnly};
@@ -83,7 +54,7 @@ Browse resultLines()
         .columns = {ListColumn{"No", INIISD.No_, "@s10"}.width(4),
                     ListColumn{"Testing Items", INIISD.Label1, "@s100"}.width(26),
                     ListColumn{"Standard", INIISD.InspectionStd, "@s100"}.width(20)},
-        .form = [] { FINItemInspectDtl(kindOfCurrentLine()); },
+        .form = [] { FINItemInspectDtl(lineKindOf(INIIS.TplID(), INIISD.Seq())); },
         .buttons = ButtonStyle::Detail,
         .frozen = 3,
         .lines = 7,
