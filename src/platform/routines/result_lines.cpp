@@ -1,6 +1,7 @@
 #include "platform/routines/result_lines.h"
 
 #include "platform/database/write.h"
+#include "platform/schema/certificate.h"
 #include "platform/schema/inspection.h"
 
 namespace korva::DBA {
@@ -23,6 +24,27 @@ void IN_InsertInspectDtl(std::string_view sheet, std::string_view item)
                 .set(INIISD.InspectionStd, test[INISPD.InspectionStd]);
         }
         insertAll(INIISD, lines);
+    });
+}
+
+void IN_InsItemCaDtl(int caNo, std::string_view item)
+{
+    atomically([&] {
+        if (!from(INICAH).where(INICAH.CaNo == caNo).forUpdate().first())
+            throw DatabaseError("The certificate no longer exists.", DatabaseError::Cause::RowVanished);
+        deleteFrom(INICAD, INICAD.CaNo == caNo);
+        std::vector<Record> lines;
+        for (const Record& test : from(INISPD).where(INISPD.ItemID == item && INISPD.UseAnalyzed == 1).rows()) {
+            lines.emplace_back(INICAD)
+                .set(INICAD.CaNo, caNo)
+                .set(INICAD.Seq, test[INISPD.Seq])
+                .set(INICAD.No_, test[INISPD.No_])
+                .set(INICAD.Label1, test[INISPD.Label1])
+                .set(INICAD.Label2, test[INISPD.Label2])
+                .set(INICAD.Unit, test[INISPD.Unit])
+                .set(INICAD.InspectionStd, test[INISPD.InspectionStd]);
+        }
+        insertAll(INICAD, lines);
     });
 }
 

@@ -1,0 +1,131 @@
+#include "certificate/certificate_form.h"
+
+#include "frame/document_log.h"
+#include "platform/harbu/settings.h"
+
+namespace korva {
+
+CertificateForm::CertificateForm() : DocumentForm(DocumentKind::Certificate, "Update the INItemCaHdr File")
+{
+    layout(Tabs{Tab{"General",
+                    Row{Form{date, type, number, sourceKind, requestNo, order, conversion, line, lot, receipt},
+                        Form{item, description, unit, Row{customer, customerName}, orderedBy, productType, manualRef}}},
+                Tab{"Remark",
+                    Row{Form{remark, composition, formula, rollDirection}, Form{temperature, pressure, dwellTime}}},
+                Tab{"Approval", approvals}},
+           lines, Buttons{productReceipts, shipments, Spacer{}, ok, cancel});
+    ok.setCaption("&OK");
+    cancel.setCaption("&Cancel");
+    customerName.setTip("Customer ID Description");
+    customerName.setWidth(28);
+    for (Control& control : Controls{description, orderedBy, productType, composition, formula, rollDirection, remark})
+        control.setWidth(40);
+    for (Control& control : Controls{lot, temperature, pressure, dwellTime})
+        control.setWidth(20);
+    withoutHistory({type});
+
+    guard({"FINItemCA", "Access|Restrict UseOrder"});
+    rereadRightsOnEveryEvent();
+    date.onAccepted([this] { begun = true; });
+    keepInPeriod(date);
+    type.onAccepted([this] { takeType(); });
+    lines.filterBy([this] { return document().rowsIn(INICAD); });
+
+    addStates();
+    addSourceRules();
+    addRequestLists();
+}
+
+void CertificateForm::addStates()
+{
+    disable({date, number}, !isNew());
+    disable({lines.insertButton, lines.deleteButton});
+    setWhen({lines, ok, cancel}, Disabled, [this] { return !begun; });
+    setWhen({customer, customerName}, Hidden, [] { return INICAH.CustID.isBlank(); });
+    sourceKind.disableWhen([this] { return granted("Restrict UseOrder") && !atTopLevel(); });
+    disableWhileLocked({sourceKind, requestNo, order, conversion, line, lot, receipt, item, description, unit, customer,
+                        remark, composition, formula, rollDirection, temperature, pressure, dwellTime,
+                        lines.changeButton});
+}
+
+void CertificateForm::addRequestLists()
+{
+    productReceipts.disableWhen([this] { return !particulars.hasReceipts; });
+    productReceipts.onAccepted(
+        [this] { call([this] { TMFProductReceive(particulars.requestSite, particulars.requestSys); }); });
+    shipments.disableWhen([this] { return !particulars.hasShipments; });
+    shipments.onAccepted([this] { call([this] { ListShipment(particulars.requestSite, particulars.requestSys); }); });
+}
+
+void CertificateForm::takeType()
+{
+    const bool byHand = numbersManually();
+    number.set(Required, byHand);
+    number.set(ReadOnly, !byHand);
+}
+
+void CertificateForm::PRIMEFIELDS()
+{
+    if (ForTrans() == 0)
+        loadCertificateSource();
+    INICAH.UseOrder = ForTrans;
+    INICAH.Date_ = today();
+}
+
+/// A new certificate is stored at once, so that its lines have a key to refer to.
+Result CertificateForm::PRIMEUPDATE()
+{
+    const Result primed = DocumentForm::PRIMEUPDATE();
+    if (primed == ResultContinue && inserting())
+        storeDocument();
+    return primed;
+}
+
+Result CertificateForm::INIT()
+{
+    followRecord();
+    return DocumentForm::INIT();
+}
+
+void CertificateForm::afterReload()
+{
+    // What has been approved stands, even when the approval is taken back before Cancel.
+    if (state().hasApprovals)
+        backup.reset();
+    followRecord();
+}
+
+Result CertificateForm::TAKECOMPLETED()
+{
+    if (type.blank())
+        return type.select();
+    if (const Result result = requireSource(); result != ResultContinue)
+        return result;
+    const Result completed = DocumentForm::TAKECOMPLETED();
+    logDocumentAction(isNew() ? "create" : "change", INICAH.TrNo(), "Certificate Of Analysis");
+    return completed;
+}
+
+void CertificateForm::saveRecord()
+{
+    if (isNew()) {
+        INICAH.PeriodID = GLO.CURRENTPERIOD;
+        if (!numbersManually())
+            issueNumber();
+    }
+    DocumentForm::saveRecord();
+}
+
+void CertificateForm::KILL()
+{
+    if (backup && response() != ResponseCompleted && !backup->restore(*stored()))
+        message("Another user has approved this certificate.|Its earlier source cannot be put back.", "Warning",
+                Icon::Warning);
+}
+
+void FINItemCA()
+{
+    CertificateForm().RUN();
+}
+
+} // namespace korva
