@@ -47,7 +47,7 @@ INSERT INTO INTransDtl (SiteID, Sys, LineNo, Transcode, ItemID, LocationID, QT, 
     ('MAIN', 15, 2, 7, 'FG-LID', 'FG-STOCK', 110, 'KG'),
     ('MAIN', 15, 3, 7, 'SF-PE50', 'WIP-CONV', 18, 'KG');
 UPDATE INTransDtl SET Description = (SELECT i.Description FROM INItem i WHERE i.ItemID = INTransDtl.ItemID)
-    WHERE Description IS NULL;
+    WHERE coalesce(Description, '') = '';
 
 INSERT INTO INTransLot (SiteID, Sys, LineNo, LotID, QT, UnitID, ManualRef, Remarks) VALUES
     ('MAIN', 8, 1, 'SN-101', 820, 'KG', '', ''),

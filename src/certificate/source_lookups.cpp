@@ -27,13 +27,21 @@ Browse transactionLots(std::string title, const Condition& where)
                         ListColumn("Other Ref.", INT4.TrManualRef2, "@s25").width(14)}};
 }
 
-/// Lists lines or lots of one conversion, whose header it leaves in INT4.
-class ConversionPartLookup : public ListWindow {
+class InventoryLookup : public ListWindow {
 public:
-    ConversionPartLookup(std::string conversion, Browse browse)
-        : ListWindow(std::move(browse)), number(std::move(conversion))
+    explicit InventoryLookup(Browse browse) : ListWindow(std::move(browse))
     {
         layout(locator, list, buttonBar());
+        exitButton.setCaption("E&xit");
+    }
+};
+
+/// Lists lines or lots of one conversion, whose header it leaves in INT4.
+class ConversionPartLookup : public InventoryLookup {
+public:
+    ConversionPartLookup(std::string conversion, Browse browse)
+        : InventoryLookup(std::move(browse)), number(std::move(conversion))
+    {
     }
 
 private:
@@ -67,9 +75,9 @@ void SelectProductionOrderCOA(int mode, const std::string& workCenter)
 
 void SelectReceiptFG()
 {
-    runLookup(transactionLots("Select Receipt FG", VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
-                                                       && isProductionUpTo(INICAH.Date_())
-                                                       && !exists(certificatesOfTransaction())));
+    const Condition uncertified = VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
+                                  && isProductionUpTo(INICAH.Date_()) && !exists(certificatesOfTransaction());
+    InventoryLookup(transactionLots("Select Receipt FG", uncertified)).RUN();
 }
 
 void SelectINItemConversion()
@@ -78,7 +86,7 @@ void SelectINItemConversion()
         transactionLots("Select Item Conversion",
                         isConversionUpTo(INICAH.Date_()) && INT2.Transcode == InventoryTranscode::ItemConversion);
     lots.columns.push_back({"Line No", INT2.LineNo, "@n-14"});
-    runLookup(std::move(lots));
+    InventoryLookup(std::move(lots)).RUN();
 }
 
 void SelectINLineItemConversion(const std::string& conversion)
