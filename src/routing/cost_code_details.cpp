@@ -1,8 +1,8 @@
 // The forms of what belongs to a cost code: a rate version, and an actual-cost account.
+#include "frame/ledger.h"
 #include "platform/harbu.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/finance.h"
-#include "platform/schema/system.h"
 #include "routing/validity.h"
 #include "routing/windows.h"
 
@@ -56,7 +56,7 @@ private:
 
     Result INIT() override
     {
-        homeCurrency = from(VQS).where(VQS.SetupNo == 1).value(VQS.Currency1);
+        currencyId = homeCurrency();
         return ResultContinue;
     }
 
@@ -81,12 +81,12 @@ private:
         storeRecord();
     }
 
-    std::string homeCurrency;
+    std::string currencyId;
     Entry version{"Version No:", MFCCD.VersionNo, "@n-14", ReadOnly | Skip};
     Entry start{"Start Date:", MFCCD.StartDate, "@d6-"};
     Entry end{"End Date:", MFCCD.EndDate, "@d6-"};
     Entry rate{"Rate in Hour:", MFCCD.Rate, "@n19.2"};
-    Text currency{homeCurrency, "@s3"};
+    Text currency{currencyId, "@s3"};
 };
 
 class ActualAccountForm : public UpdateForm {
@@ -96,6 +96,7 @@ public:
         layout(Tabs{Tab{"General", Form{Text{"Cost ID:", MFCA.CostID, "@s10"}, code, description}}},
                Buttons{ok, cancel});
         code.setWidth(20);
+        description.setWidth(36);
         code.where([] { return isClear(GLC7.Blocked); });
         code.onAccepted([this] { take(code.row()); });
         code.onUnknown([this] { take({}); });

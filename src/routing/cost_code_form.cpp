@@ -1,9 +1,9 @@
 // The form of a cost code, with the lists of its rate versions and actual-cost accounts.
 #include "frame/form_title.h"
+#include "frame/ledger.h"
 #include "platform/harbu.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/finance.h"
-#include "platform/schema/system.h"
 #include "routing/windows.h"
 
 namespace korva {
@@ -21,7 +21,8 @@ public:
     {
         layout(Tabs{Tab{"General", Form{id, description, type, account}}, ratesTab, accountsTab}, Buttons{ok, cancel});
         account.setWidth(20);
-        account.where([] { return isClear(GLC7.Blocked) && GLC7.SystemAcc_ == SystemAccount::WorkInProcess; });
+        account.where(isWipAccount);
+        account.description.show(editing());
         rates.insertButton.setCaption("Add");
         accounts.insertButton.setCaption("Add");
         disable({ratesTab, accountsTab}, inserting());
@@ -38,7 +39,7 @@ private:
     Result INIT() override
     {
         nameRecordInTitle(*this, MFCC.Description());
-        homeCurrency = from(VQS).where(VQS.SetupNo == 1).value(VQS.Currency1);
+        currency = homeCurrency();
         idAtOpening = MFCC.CostID();
         wasActivity = isActivity();
         rates.setFilter(MFCCD.CostID == idAtOpening);
@@ -65,7 +66,7 @@ private:
         storeRecord();
     }
 
-    std::string homeCurrency;
+    std::string currency;
     std::string idAtOpening;
     bool wasActivity = false;
 
@@ -85,16 +86,16 @@ private:
                       RestoreWhenUnknown,
                       Required};
 
-    KWBSQL1 rates{{.from = from(MFCCD),
-                   .columns = {{"Version No", MFCCD.VersionNo, "@n-14"},
-                               {"Start Date", MFCCD.StartDate, "@d6-"},
-                               {"End Date", MFCCD.EndDate, "@d6-"},
-                               ListColumn{"Currency", [this](const Record&) { return homeCurrency; }, "@s3"}.under(
-                                   "Rate in Hour"),
-                               ListColumn{"Rate", MFCCD.Rate, "@n10.2"}.under("Rate in Hour")},
-                   .form = FCostCodeDtl,
-                   .buttons = ButtonStyle::Detail,
-                   .lines = 5}};
+    KWBSQL1 rates{
+        {.from = from(MFCCD),
+         .columns = {{"Version No", MFCCD.VersionNo, "@n-14"},
+                     {"Start Date", MFCCD.StartDate, "@d6-"},
+                     {"End Date", MFCCD.EndDate, "@d6-"},
+                     ListColumn{"Currency", [this](const Record&) { return currency; }, "@s3"}.under("Rate in Hour"),
+                     ListColumn{"Rate", MFCCD.Rate, "@n10.2"}.under("Rate in Hour")},
+         .form = FCostCodeDtl,
+         .buttons = ButtonStyle::Detail,
+         .lines = 5}};
     KWBSQL1 accounts{
         {.from = from(MFCA).join(GLC7, GLC7.COAID == MFCA.ActualCOAID),
          .columns = {ListColumn{"COA Code", GLC7.Code, "@s100"}.width(20), {"Description", GLC7.LongDesc, "@s100"}},

@@ -1,4 +1,5 @@
 // The lookups of ledger accounts and of labor codes.
+#include "frame/ledger.h"
 #include "platform/harbu.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/finance.h"
@@ -11,8 +12,7 @@ void SelectCostAccount(int mode)
     runLookup({
         .title = "Select Cost Account",
         .from = from(GLC7),
-        .where = isClear(GLC7.Blocked)
-                 && (mode == WorkInProcessAccounts ? GLC7.SystemAcc_ == SystemAccount::WorkInProcess : Condition()),
+        .where = mode == WorkInProcessAccounts ? isWipAccount() : isClear(GLC7.Blocked),
         .columns = {ListColumn{"Code", GLC7.Code, "@s100", Sortable}.width(20),
                     {"Description", GLC7.LongDesc, "@s100", Sortable},
                     {"Currency ID", GLC7.CurrencyID, "@s3", Sortable}},

@@ -20,7 +20,7 @@ public:
                                                  {"Item ID", MFR1.ItemID, "@s30"},
                                                  {"Description", MFR1.Description, "@s50"},
                                                  {"Qty Routing", MFR1.QtyRou, "@n-20.4"},
-                                                 {"Up to Qty", MFR1.UptoQty, "@n-20.4"},
+                                                 ListColumn{"Up to Qty", MFR1.UptoQty, "@n-20.4"}.width(18),
                                                  {"MF Location ID", MFR1.MfLocationID, "@s10"}},
                                      .form = FMFRoutingHdr,
                                      .buttons = ButtonStyle::Icons,
@@ -77,7 +77,7 @@ private:
                                     {"Work Center ID", MFR2.WCID, "@s10"}},
                         .form = FMFRoutingDtl,
                         .buttons = ButtonStyle::Detail,
-                        .lines = 6,
+                        .lines = 5,
                         .tip = DetailTip}};
     KWBSQL1 machines{{.from = from(MFR3),
                       .columns = {{"Machine ID", MFR3.McID, "@s10"},

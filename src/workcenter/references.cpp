@@ -1,6 +1,5 @@
 #include "workcenter/references.h"
 
-#include "platform/schema/finance.h"
 #include "platform/schema/inventory.h"
 #include "platform/schema/production.h"
 
@@ -15,11 +14,6 @@ Condition isWipLocationOf(const std::string& site, const std::string& entity)
 Condition isOrderTypeOf(const std::string& site, const std::string& entity)
 {
     return MFTT.Transcode == Transcode::ProductionOrder && MFTT.SiteID == site && MFTT.EntityID == entity;
-}
-
-Condition isWipAccount()
-{
-    return GLC7.SystemAcc_ == SystemAccount::WorkInProcess && isClear(GLC7.Blocked);
 }
 
 Condition isToolItem()

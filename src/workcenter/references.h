@@ -9,8 +9,6 @@ namespace korva {
 [[nodiscard]] Condition isWipLocationOf(const std::string& site, const std::string& entity);
 /// Over MF_TrType.
 [[nodiscard]] Condition isOrderTypeOf(const std::string& site, const std::string& entity);
-/// Over GLCOA; not a blocked one.
-[[nodiscard]] Condition isWipAccount();
 /// Over INItem; not a blocked one.
 [[nodiscard]] Condition isToolItem();
 

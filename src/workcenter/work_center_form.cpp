@@ -1,4 +1,5 @@
 #include "calendar/windows.h"
+#include "frame/ledger.h"
 #include "platform/harbu.h"
 #include "platform/harbu/settings.h"
 #include "platform/schema/finance.h"

@@ -1,4 +1,5 @@
 // The lookups of work centers, and of the types, accounts and rates that work centers and machines name.
+#include "frame/ledger.h"
 #include "platform/harbu.h"
 #include "platform/schema/finance.h"
 #include "platform/schema/workcenter.h"

@@ -1,0 +1,14 @@
+// What work centers and cost codes need to know of the suite's ledger.
+#pragma once
+
+#include "platform/database/query.h"
+
+namespace korva {
+
+/// Over GLCOA: a work-in-process account that is not blocked.
+[[nodiscard]] Condition isWipAccount();
+
+/// Blank while the suite is not set up.
+[[nodiscard]] std::string homeCurrency();
+
+} // namespace korva
