@@ -8,7 +8,4 @@ namespace korva {
 /// Over GLCOA: a work-in-process account that is not blocked.
 [[nodiscard]] Condition isWipAccount();
 
-/// Blank while the suite is not set up.
-[[nodiscard]] std::string homeCurrency();
-
 } // namespace korva

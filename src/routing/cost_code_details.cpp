@@ -1,6 +1,6 @@
 // The forms of what belongs to a cost code: a rate version, and an actual-cost account.
-#include "frame/ledger.h"
 #include "platform/harbu.h"
+#include "platform/routines/currency.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/finance.h"
 #include "routing/validity.h"

@@ -2,6 +2,7 @@
 #include "frame/form_title.h"
 #include "frame/ledger.h"
 #include "platform/harbu.h"
+#include "platform/routines/currency.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/finance.h"
 #include "routing/windows.h"

@@ -1,0 +1,94 @@
+#include "platform/routines/precalculation.h"
+#include "platform/routines/structure_checks.h"
+#include "platform/schema/precalc.h"
+#include "platform/schema/routing.h"
+#include "support/database_test.h"
+#include "support/processes.h"
+
+namespace korva {
+namespace {
+
+class PreCalculationDb : public DatabaseTest {
+protected:
+    PreCalculationDb()
+    {
+        insertInto(INI26, {{INI26.ItemID, "RM"}, {INI26.StdCost, 1}});
+        addMadeItem("TOP");
+    }
+
+    static void addMadeItem(const std::string& item)
+    {
+        insertInto(INI26, {{INI26.ItemID, item}, {INI26.ItemType, ItemType::Manufactured}});
+        insertInto(MFR1, {{MFR1.ItemID, item}, {MFR1.RouID, 1}, {MFR1.UptoQty, 10}});
+        addPosition(item, 0, "RM");
+    }
+
+    static void addPosition(const std::string& parent, int position, const std::string& child)
+    {
+        insertInto(MFB,
+                   {{MFB.Parent, parent}, {MFB.BomID, 1}, {MFB.Seq, position}, {MFB.Child, child}, {MFB.QtyPer, 1}});
+    }
+
+    static int addDocument()
+    {
+        return insertInto(INPC, {{INPC.SiteID, "S1"}, {INPC.ItemID, "TOP"}, {INPC.Qty, 1}})[INPC.Sys];
+    }
+
+    static void simulate(int sys) { static_cast<void>(DBA::IN_CostPreCalc("S1", sys, "TOP", 1, 1, 0)); }
+};
+
+TEST_F(PreCalculationDb, AsksNoMoreQueriesForALargerStructure)
+{
+    const int sys = addDocument();
+    const auto queries = [sys] {
+        int count = 0;
+        observeStatements([&](const std::string& text) { count += text.starts_with("SELECT"); });
+        static_cast<void>(DBA::MF_CheckRoutingExpired(0, "TOP", 1, 1, {}));
+        simulate(sys);
+        observeStatements(nullptr);
+        deleteFrom(MFTRE, {});
+        return count;
+    };
+    const int forTwoRows = queries();
+    for (int made = 1; made <= 40; ++made) {
+        addMadeItem("SA" + std::to_string(made));
+        addPosition(made <= 10 ? "TOP" : "SA" + std::to_string(made - 10), made, "SA" + std::to_string(made));
+    }
+    EXPECT_GT(forTwoRows, 0);
+    EXPECT_EQ(queries(), forTwoRows);
+    EXPECT_EQ(from(INPCR).count(), 82);
+    EXPECT_EQ(from(INPC).value(INPC.TotalCost2), 41);
+}
+
+TEST_F(PreCalculationDb, KeepsTheEarlierResultWhenARunFailsOrIsRefused)
+{
+    const int sys = addDocument();
+    simulate(sys);
+    addPosition("TOP", 1, "RM");
+    observeStatements([](const std::string& text) {
+        if (text.starts_with("UPDATE"))
+            throw DatabaseError("Disk full");
+    });
+    EXPECT_THROW(simulate(sys), DatabaseError);
+    observeStatements(nullptr);
+    update(INPC, {{INPC.Approved, 1}}, {});
+    EXPECT_THROW(simulate(sys), DatabaseError);
+    EXPECT_THROW(DBA::IN_InsCostPreCalcDtl("S1", sys, "TOP", 1, 1, 1), DatabaseError);
+    EXPECT_EQ(from(INPCR).count(), 2);
+}
+
+TEST_F(PreCalculationDb, ServesSeveralUsersAtOnce)
+{
+    ASSERT_TRUE(inProcesses(4, [](int) {
+        for (int round = 0; round < 5; ++round) {
+            insertInto(INTS, Record(INTS));
+            simulate(addDocument());
+        }
+    }));
+    EXPECT_EQ(from(INTS).count(), 20);
+    EXPECT_EQ(from(INPC).where(INPC.TotalCost2 == 1).count(), 20);
+    EXPECT_EQ(from(INPCR).count(), 40);
+}
+
+} // namespace
+} // namespace korva
