@@ -178,7 +178,9 @@ std::string Decimal::text(int places) const
 
 double Decimal::toDouble() const
 {
-    // By way of text, which rounds once; dividing the units would round twice.
+    if (magnitude(units_) < Narrow{1} << std::numeric_limits<double>::digits)
+        return static_cast<double>(static_cast<std::int64_t>(units_)) / static_cast<double>(One);
+    // By way of text, which rounds once; dividing units that a double cannot hold would round twice.
     const std::string digits = text();
     double number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
