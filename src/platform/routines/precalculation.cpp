@@ -79,13 +79,18 @@ void fillResultRow(Record& row, const CostedComponent& component, const Componen
 void storeResultRows(const Document& document, const std::vector<CostedComponent>& components)
 {
     const Record blank = Record(INPCR).set(INPCR.SiteID, document.key()[0]).set(INPCR.Sys, document.key()[1]);
-    std::vector<Record> rows(components.size(), blank);
-    for (std::size_t place = 0; place < components.size(); ++place) {
-        const CostedComponent& component = components[place];
-        fillResultRow(rows[place].set(INPCR.LineNo, place + 1), component, components[component.parent]);
-    }
     deleteFrom(INPCR, document.rowsIn(INPCR));
-    insertAll(INPCR, rows);
+    // A slice at a time, since a record takes several times the memory of its component.
+    constexpr std::size_t SliceRows = 1000;
+    std::vector<Record> rows;
+    for (std::size_t start = 0; start < components.size(); start += SliceRows) {
+        rows.resize(std::min(SliceRows, components.size() - start), blank);
+        for (std::size_t place = start; Record & row : rows) {
+            fillResultRow(row, components[place], components[components[place].parent]);
+            row.set(INPCR.LineNo, ++place);
+        }
+        insertAll(INPCR, rows);
+    }
 }
 
 void storeTotals(const Document& document, const Costs& total)

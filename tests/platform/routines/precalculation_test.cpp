@@ -54,10 +54,13 @@ TEST_F(PreCalculationDb, AsksNoMoreQueriesForALargerStructure)
         addMadeItem("SA" + std::to_string(made));
         addPosition(made <= 10 ? "TOP" : "SA" + std::to_string(made - 10), made, "SA" + std::to_string(made));
     }
+    for (int position = 100; position < 1100; ++position)
+        addPosition("TOP", position, "RM");
     EXPECT_GT(forTwoRows, 0);
     EXPECT_EQ(queries(), forTwoRows);
-    EXPECT_EQ(from(INPCR).count(), 82);
-    EXPECT_EQ(from(INPC).value(INPC.TotalCost2), 41);
+    EXPECT_EQ(from(INPCR).count(), 1082);
+    EXPECT_EQ(from(INPCR).sum(INPCR.MatCost2), 1041);
+    EXPECT_EQ(from(INPC).value(INPC.TotalCost2), 1041);
 }
 
 TEST_F(PreCalculationDb, KeepsTheEarlierResultWhenARunFailsOrIsRefused)
