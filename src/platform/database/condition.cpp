@@ -73,6 +73,23 @@ std::string likePattern(std::string_view part)
     return pattern + '%';
 }
 
+std::string jsonArray(const std::vector<std::string>& texts)
+{
+    constexpr std::string_view Hex = "0123456789abcdef";
+    std::string json = "[";
+    for (const std::string& text : texts) {
+        json += json.size() > 1 ? ",\"" : "\"";
+        for (const unsigned char byte : text) {
+            if (byte < ' ' || byte == '"' || byte == '\\')
+                json += {'\\', 'u', '0', '0', Hex[byte / 16], Hex[byte % 16]};
+            else
+                json += static_cast<char>(byte);
+        }
+        json += '"';
+    }
+    return json + ']';
+}
+
 /// "[äÄ]" for a letter. Any other character stands for itself, in a GLOB pattern or in a regular expression.
 std::string patternOfCharacter(const std::string& character)
 {
@@ -233,6 +250,12 @@ Condition isAnyOf(const Column& column, const std::vector<Value>& values)
     return Condition(Sql{qualifiedName(column) + " IN (" + placeholders(values.size()) + ')'
                              + (holdsForNull ? orIsNull(column) : ""),
                          std::move(parameters)});
+}
+
+Condition isAmong(const Column& column, const std::vector<std::string>& texts)
+{
+    const char* elements = engine() == Engine::SQLite ? "json_each(?)" : "json_array_elements_text(CAST(? AS json))";
+    return Condition(Sql{qualifiedName(column) + " IN (SELECT value FROM " + elements + ')', {jsonArray(texts)}});
 }
 
 Condition contains(const Column& column, std::string_view part)

@@ -68,6 +68,8 @@ Condition operator>=(const Column& left, const Column& right);
 /// Both ends included.
 [[nodiscard]] Condition between(const Column& column, const Value& low, const Value& high);
 [[nodiscard]] Condition isAnyOf(const Column& column, const std::vector<Value>& values);
+/// For a text column and any number of texts, which travel as one value. Null is not among them.
+[[nodiscard]] Condition isAmong(const Column& column, const std::vector<std::string>& texts);
 /// The text holds `part`, in any case. No character of `part` is special.
 [[nodiscard]] Condition contains(const Column& column, std::string_view part);
 /// Each column equals the value at its place.

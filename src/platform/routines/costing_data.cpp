@@ -1,6 +1,5 @@
 #include "platform/routines/costing_data.h"
 
-#include "platform/database/column_sql.h"
 #include "platform/routines/currency.h"
 #include "platform/schema/finance.h"
 #include "platform/schema/precalc.h"
@@ -11,15 +10,17 @@ namespace korva::costing {
 
 namespace {
 
+using Items = std::vector<std::string>;
+
 Decimal decimalOf(const Record& row, const Column& real)
 {
     return row.value(real).decimal();
 }
 
-void loadItems(Structure& structure, const Condition& wanted)
+void loadItems(Structure& structure, const Items& items)
 {
     const Columns columns{INI26.ItemID, INI26.ItemType, INI26.Inventory_Unit, INI26.UnitSetID, INI26.StdCost};
-    for (const Record& row : from(INI26).where(wanted).select(columns).rows()) {
+    for (const Record& row : from(INI26).where(isAmong(INI26.ItemID, items)).select(columns).rows()) {
         structure[row[INI26.ItemID]] = {.type = row.value(INI26.ItemType).as<ItemType>(),
                                         .unit = row[INI26.Inventory_Unit],
                                         .unitSet = row[INI26.UnitSetID],
@@ -27,17 +28,23 @@ void loadItems(Structure& structure, const Condition& wanted)
     }
 }
 
-void loadBills(Structure& structure, const Condition& wanted)
+/// Answers the children that are new to the structure.
+Items loadBills(Structure& structure, const Items& parents, int bill)
 {
-    for (const Record& row : from(MFB).where(wanted).rows()) {
-        structure.try_emplace(row[MFB.Child]); // one that the item master lacks is bought, at no item cost
+    Items children;
+    for (const Record& row : from(MFB).where(MFB.BomID == bill && isAmong(MFB.Parent, parents)).rows()) {
+        // One that the item master lacks stays as it starts: bought, at no item cost.
+        if (structure.try_emplace(row[MFB.Child]).second)
+            children.push_back(row[MFB.Child]);
         structure[row[MFB.Parent]].bill.push_back({.number = row[MFB.Seq],
                                                    .child = row[MFB.Child],
                                                    .quantityPer = row[MFB.QtyPer],
                                                    .scrapPercent = row[MFB.ScrapFactor],
                                                    .scrapFixed = row[MFB.ScrapFixed],
-                                                   .validity = {row[MFB.Date_Effective], row[MFB.Date_Expired]}});
+                                                   .validity = {row[MFB.Date_Effective], row[MFB.Date_Expired]},
+                                                   .site = row[MFB.SiteID]});
     }
+    return children;
 }
 
 Operation operationFrom(const Record& row)
@@ -83,11 +90,11 @@ Query routingRows()
         .orderBy(MFR2.Rev);
 }
 
-void loadRoutings(Structure& structure, const Condition& wanted)
+void loadRoutings(Structure& structure, const Items& items)
 {
     std::optional<int> routing;
     int operation = 0;
-    for (const Record& row : routingRows().where(wanted).rows()) {
+    for (const Record& row : routingRows().where(isAmong(MFR1.ItemID, items)).rows()) {
         std::vector<Routing>& routings = structure[row[MFR1.ItemID]].routings;
         if (std::exchange(routing, row[MFR1.sys]) != row[MFR1.sys])
             routings.push_back({row[MFR1.RouID], decimalOf(row, MFR1.UptoQty), decimalOf(row, MFR1.QtyRou)});
@@ -100,42 +107,35 @@ void loadRoutings(Structure& structure, const Condition& wanted)
 }
 
 /// Those without terms come first, so that one with the document's terms takes its place.
-Query pricesOf(const Record& document)
+Query pricesOf(const Record& document, const Structure& structure)
 {
+    Items items;
+    for (const auto& [item, product] : structure)
+        items.push_back(item);
     return from(INP)
         .where(INP.PriceID == document[INPC.PriceID] && INP.VersionNo == document[INPC.VersionNo]
-               && isAnyOf(INP.TOP_ID, {"", document[INPC.TOPID2]}))
+               && isAnyOf(INP.TOP_ID, {"", document[INPC.TOPID2]}) && isAmong(INP.ItemID, items))
         .orderBy(INP.TOP_ID);
 }
 
 } // namespace
 
-Condition isInStructure(const Column& column, const std::string& item, int bill)
-{
-    // UNION drops what was reached before, so this ends even where an item contains itself.
-    return Condition(Sql{qualifiedName(column) + R"( IN (
-        WITH RECURSIVE reached(ItemID, ItemType) AS (
-            SELECT ItemID, 2 FROM INItem WHERE ItemID = ?
-            UNION
-            SELECT b.Child, CAST(i.ItemType AS INTEGER)
-            FROM reached r
-            JOIN MF_BOM b ON b.Parent = r.ItemID AND b.BomID = ?
-            LEFT JOIN INItem i ON i.ItemID = b.Child
-            WHERE r.ItemType = 2)
-        SELECT ItemID FROM reached))",
-                         {item, bill}});
-}
-
 Structure loadStructure(const std::string& item, int bill)
 {
     Structure structure{{item, {}}};
-    loadItems(structure, isInStructure(INI26.ItemID, item, bill));
-    loadBills(structure, MFB.BomID == bill && isInStructure(MFB.Parent, item, bill));
-    loadRoutings(structure, isInStructure(MFR1.ItemID, item, bill));
+    Items made;
+    for (Items level{item}; !level.empty(); level = loadBills(structure, level, bill)) {
+        loadItems(structure, level);
+        std::erase_if(level, [&](const std::string& each) {
+            return each != item && structure[each].type != ItemType::Manufactured;
+        });
+        made.insert(made.end(), level.begin(), level.end());
+    }
+    loadRoutings(structure, made);
     return structure;
 }
 
-Tariff loadTariff(const Record& document, int bill)
+Tariff loadTariff(const Record& document, const Structure& structure)
 {
     Tariff tariff{.homeCurrency = homeCurrency()};
     for (const Record& row :
@@ -145,7 +145,7 @@ Tariff loadTariff(const Record& document, int bill)
         if (Validity{row[MFCCD.StartDate], row[MFCCD.EndDate]}.includes(document[INPC.TrDate]))
             tariff.hourlyRates[row[MFCCD.CostID]] = decimalOf(row, MFCCD.Rate);
     }
-    for (const Record& row : pricesOf(document).where(isInStructure(INP.ItemID, document[INPC.ItemID], bill)).rows())
+    for (const Record& row : pricesOf(document, structure).rows())
         tariff.prices[row[INP.ItemID]] = {row[INP.Price], row[INP.UnitID], row[INP.CurrencyID]};
     for (const Record& row : from(INU3).rows())
         tariff.unitFactors[{row[INU3.UnitSetID], row[INU3.UnitID]}] = row[INU3.Factor];

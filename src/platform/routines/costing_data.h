@@ -1,4 +1,4 @@
-// Reads what costing needs, in the same few queries however large the structure is.
+// Reads what costing needs, in two queries for each level of a structure and a few more.
 #pragma once
 
 #include "platform/database/query.h"
@@ -6,12 +6,10 @@
 
 namespace korva::costing {
 
-/// The column names the item, or one that goes into it by any revision of the bills of that id.
-[[nodiscard]] Condition isInStructure(const Column& column, const std::string& item, int bill);
-
+/// The item and all that goes into it by any revision of the bills of that id.
 [[nodiscard]] Structure loadStructure(const std::string& item, int bill);
 
-/// For a row of INCostPreCalc.
-[[nodiscard]] Tariff loadTariff(const Record& document, int bill);
+/// For a row of INCostPreCalc, with the prices of the items in the structure.
+[[nodiscard]] Tariff loadTariff(const Record& document, const Structure& structure);
 
 } // namespace korva::costing

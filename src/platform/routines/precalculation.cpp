@@ -146,7 +146,7 @@ std::string DBA::IN_CostPreCalc(const std::string& site, int sys, const std::str
     return atomically([&] {
         const Record header = holdOpenHeader(document, item);
         const Structure structure = loadStructure(item, bill);
-        Rollup rollup = rollUp(batchOf(document, header, routing), structure, loadTariff(header, bill));
+        Rollup rollup = rollUp(batchOf(document, header, routing), structure, loadTariff(header, structure));
         const std::string unpriced = header[INPC.UsePriceListView] == 1 ? firstWithoutPrice(rollup) : "";
         if (!unpriced.empty())
             dropCosts(rollup);

@@ -28,6 +28,7 @@ struct BillRow {
     Decimal scrapPercent;
     Decimal scrapFixed;
     Validity validity;
+    std::string site;
 };
 
 struct MachineLine {

@@ -82,11 +82,13 @@ bool DBA::MF_CheckBOMExpired(int session, const std::string& item, int bill, Dat
 
 bool DBA::MF_CheckBOMCrossSite(const std::string& site, const std::string& item, int bill)
 {
-    const Query sited = from(MFB)
-                            .join(INI26, INI26.ItemID == MFB.Parent)
-                            .where(MFB.BomID == bill && isSet(MFB.SiteID) && isInStructure(MFB.Parent, item, bill)
-                                   && (MFB.Parent == item || INI26.ItemType == ItemType::Manufactured));
-    return sited.where(MFB.SiteID != (site.empty() ? sited.min(MFB.SiteID) : site)).any();
+    std::set<std::string> sites{site};
+    for (const auto& [parent, product] : loadStructure(item, bill)) {
+        for (const BillRow& row : product.bill)
+            sites.insert(row.site);
+    }
+    sites.erase("");
+    return sites.size() > 1;
 }
 
 } // namespace korva

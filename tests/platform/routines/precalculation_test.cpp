@@ -37,7 +37,7 @@ protected:
     static void simulate(int sys) { static_cast<void>(DBA::IN_CostPreCalc("S1", sys, "TOP", 1, 1, 0)); }
 };
 
-TEST_F(PreCalculationDb, AsksNoMoreQueriesForALargerStructure)
+TEST_F(PreCalculationDb, AsksNoMoreQueriesForMoreRowsOnTheSameLevels)
 {
     const int sys = addDocument();
     const auto queries = [sys] {
@@ -49,15 +49,18 @@ TEST_F(PreCalculationDb, AsksNoMoreQueriesForALargerStructure)
         deleteFrom(MFTRE, {});
         return count;
     };
-    const int forTwoRows = queries();
-    for (int made = 1; made <= 40; ++made) {
-        addMadeItem("SA" + std::to_string(made));
-        addPosition(made <= 10 ? "TOP" : "SA" + std::to_string(made - 10), made, "SA" + std::to_string(made));
+    addMadeItem("SA");
+    addPosition("TOP", 50, "SA");
+    const int forFourRows = queries();
+    for (int made = 1; made < 40; ++made) {
+        const std::string item = "Ø 2\" \\\t" + std::to_string(made); // the items of a level are sent as one text
+        addMadeItem(item);
+        addPosition("TOP", made, item);
     }
     for (int position = 100; position < 1100; ++position)
         addPosition("TOP", position, "RM");
-    EXPECT_GT(forTwoRows, 0);
-    EXPECT_EQ(queries(), forTwoRows);
+    EXPECT_GT(forFourRows, 0);
+    EXPECT_EQ(queries(), forFourRows);
     EXPECT_EQ(from(INPCR).count(), 1082);
     EXPECT_EQ(from(INPCR).sum(INPCR.MatCost2), 1041);
     EXPECT_EQ(from(INPC).value(INPC.TotalCost2), 1041);
