@@ -37,16 +37,6 @@ Record movedToWeek(Record line, int week)
     return line.set(MFC2.DateID, line[MFC2.DateID] + weeks * DaysPerWeek).set(MFC2.WeekID, week).set(MFC2.LineNo, 0);
 }
 
-// The log accepts unknown ids, so no relation can see to this.
-void keepLoggedShiftType(const Record* before, const Record* after)
-{
-    if (!after && from(MFS).where(isSet(MFS.TimeID) && MFS.TimeID == (*before)[MFT.TimeID]).any())
-        throw DatabaseError("The record of MF_Time cannot be deleted, because it is used in MF_Shift.",
-                            DatabaseError::Cause::Relation);
-}
-
-const Trigger loggedShiftTypes{MFT, keepLoggedShiftType};
-
 } // namespace
 
 int weekOf(Date day)
