@@ -25,8 +25,8 @@ Browse scenarios()
 Browse planPeriods()
 {
     return {.from = from(MFS2),
-            .columns = {{"Sequence", MFS2.Seq, "@n-14"},
-                        {"Period Length", MFS2.LDays, "@n-14"},
+            .columns = {ListColumn("Sequence", MFS2.Seq, "@n-14").width(22),
+                        ListColumn("Period Length", MFS2.LDays, "@n-14").width(22),
                         {"Number of Period", MFS2.PerNo, "@n-14"}},
             .form = FScenarioPlanPeriod,
             .buttons = ButtonStyle::Detail,

@@ -1,5 +1,6 @@
 // The kinds of time that day lines and the shift log name: the list, the form, and the lookup of working shifts.
 #include "calendar/windows.h"
+#include "frame/form_title.h"
 #include "platform/harbu.h"
 #include "platform/schema/calendar.h"
 
@@ -17,8 +18,7 @@ public:
 private:
     Result INIT() override
     {
-        if (request() != RequestView)
-            setTitle(title() + "  (" + (inserting() ? "New" : MFT.Description()) + ')');
+        nameRecordInTitle(*this, MFT.Description());
         return ResultContinue;
     }
 

@@ -73,7 +73,7 @@ Browse receipts(const std::string& siteID, int sys, const std::function<Value(in
                                                     ListColumn("Receive FG No", VMFRCP.RcpTRNo, "@s15").width(14),
                                                     {"Date", VMFRCP.RcpDate, "@d6-"},
                                                     ListColumn("MachineID", MCH.McID, "@s15").width(10),
-                                                    ListColumn("Shift", MFT.Description, "@s40").width(14),
+                                                    ListColumn("Shift", MFT.Description, "@s40").width(11),
                                                     ListColumn("Item ID", VMFRCP.ItemID, "@s30").width(12),
                                                     {"Description", VMFRCP.Description, "@s255"},
                                                     {"Quantity", VMFRCP.QT, "@n-25.4"},

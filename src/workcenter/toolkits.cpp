@@ -1,4 +1,5 @@
 // The sets of tools that operations need: the list, and the forms of a toolkit and of a line.
+#include "frame/form_title.h"
 #include "platform/harbu.h"
 #include "platform/schema/workcenter.h"
 #include "workcenter/references.h"
@@ -40,8 +41,7 @@ protected:
 private:
     Result INIT() override
     {
-        if (request() != RequestView)
-            setTitle((deleting() ? "" : title()) + "  (" + (inserting() ? "New" : name.value().text()) + ')');
+        nameRecordInTitle(*this, name.value().text());
         return ResultContinue;
     }
 
