@@ -1,0 +1,167 @@
+#include "support/invariants.h"
+
+#include "platform/routines/approval.h"
+#include "platform/routines/stock.h"
+#include "platform/runtime/text.h"
+#include "platform/schema/exception_log.h"
+#include "platform/schema/inspection.h"
+#include "platform/schema/inventory.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace korva {
+
+namespace {
+
+using Faults = std::vector<std::string>;
+
+struct KindInLog {
+    DocumentKind kind;
+    std::string_view name; ///< in capitals, since the windows differ in case
+};
+
+constexpr KindInLog Kinds[]{{DocumentKind::InspectionSheet, "INSPECTION SHEET"},
+                            {DocumentKind::Certificate, "CERTIFICATE OF ANALYSIS"},
+                            {DocumentKind::PreCalculation, "COST PRE-CALCULATION"}};
+
+bool isVoid(const DocumentTables& tables, const Record& header)
+{
+    return tables.voided && header[*tables.voided] != 0;
+}
+
+void checkNumbers(const Field<std::string>& number, Faults& faults)
+{
+    std::set<std::string> seen;
+    for (const Record& row : from(number.table()).where(isSet(number)).select({number}).rows()) {
+        if (!seen.insert(row[number]).second)
+            faults.push_back(number.label() + " repeats the number " + row[number]);
+    }
+}
+
+ApprovalRules rulesOf(const std::string& type)
+{
+    return approvalRules(
+        from(MFTT).innerJoin(VQA2, VQA2.ApprovalSet == MFTT.ApprovalSet).where(MFTT.TrType == type).value(VQA2.PK));
+}
+
+void checkApprovals(DocumentKind kind, Faults& faults)
+{
+    const DocumentTables& tables = tablesOf(kind);
+    for (const Record& header : from(tables.header).rows()) {
+        const std::string name = std::string(tables.header.name()) + ' ' + header[tables.number];
+        const Approvers approvers = approversOf(Document::of(kind, header));
+        const bool approved = header[tables.approved] != 0;
+        if (isVoid(tables, header) && (approved || std::ranges::any_of(approvers, &Approver::approved)))
+            faults.push_back(name + " is both approved and void");
+        if (approved != isSatisfied(rulesOf(header[tables.type]), approvers))
+            faults.push_back(name + (approved ? " is" : " is not") + " approved, against its approval rows");
+    }
+}
+
+void checkTransfers(Faults& faults)
+{
+    const Query made = from(INT4).where(INT4.TransCode == InventoryTranscode::LocationTransfer
+                                        && INT4.POS_StationID == "9" && isClear(INT4.Void_));
+    std::map<std::string, std::pair<int, int>> foundAndDue;
+    for (const Record& transfer : made.rows()) {
+        ++foundAndDue[transfer[INT4.TrManualRef]].first;
+        const Query lines = from(INT2).where(INT2.SiteID == transfer[INT4.SiteID] && INT2.Sys == transfer[INT4.Sys]);
+        if (lines.count() != 2 || lines.sum(INT2.QT) != 0)
+            faults.push_back("Transfer " + transfer[INT4.TrNo] + " is not one issue and the same arrival");
+    }
+    const Query moving = from(INIIS)
+                             .innerJoin(MFTT, MFTT.TrType == INIIS.TrType)
+                             .where(isSet(INIIS.Approved) && INIIS.QtyAccepted > 0 && MFTT.CreateLocTrf_ == 1);
+    for (const Record& sheet : moving.select({INIIS.LaNo}).rows())
+        foundAndDue[sheet[INIIS.LaNo]].second = 1;
+
+    for (const auto& [sheet, counts] : foundAndDue) {
+        if (const auto [found, due] = counts; found != due)
+            faults.push_back("Sheet " + sheet + " has " + std::to_string(found) + " transfers, not "
+                             + std::to_string(due));
+    }
+}
+
+/// Of the places that transfers touch; the rest of the stock is not this program's doing.
+void checkStock(Faults& faults)
+{
+    std::set<std::pair<std::string, std::string>> places;
+    for (const Record& line : from(INT2).where(INT2.Transcode == InventoryTranscode::LocationTransfer).rows())
+        places.emplace(line[INT2.ItemID], line[INT2.LocationID]);
+    for (const auto& [item, location] : places) {
+        if (stockOnHand(item, location) < 0)
+            faults.push_back("The stock of " + item + " at " + location + " is negative");
+    }
+}
+
+/// In SQL of its own, because a table may be its own parent.
+bool hasOrphans(const Table& table, const Relation& relation)
+{
+    std::string refers;
+    std::string matches;
+    for (std::size_t place = 0; place < relation.columns.size(); ++place) {
+        const std::string column = "child." + quotedIdentifier(relation.columns[place]->name());
+        const std::string key = "parent." + quotedIdentifier(relation.parent.primaryKey().columns[place]->name());
+        refers += column + " IS NOT NULL AND ";
+        matches += (place == 0 ? "" : " AND ") + key + " = " + column;
+    }
+    const std::string parents =
+        "SELECT 1 FROM " + quotedIdentifier(relation.parent.name()) + " parent WHERE " + matches;
+    const std::string children = "SELECT 1 FROM " + quotedIdentifier(table.name()) + " child WHERE " + refers;
+    return !execute({children + "NOT EXISTS (" + parents + ") LIMIT 1"}).rows.empty();
+}
+
+void checkRelations(Faults& faults)
+{
+    for (const Table* table : catalogue()) {
+        for (const Relation* relation : table->relations()) {
+            if (hasOrphans(*table, *relation))
+                faults.push_back(std::string(table->name()) + " has rows without their "
+                                 + std::string(relation->parent.name()));
+        }
+    }
+}
+
+/// Only what cannot be undone can be told from the documents as they are now: each is created once and voided for
+/// good. A line may outlive its document.
+void checkLog(const KindInLog& kind, Faults& faults)
+{
+    const DocumentTables& tables = tablesOf(kind.kind);
+    for (const std::string action : {"create", "void"}) {
+        const std::string words = ") " + action + " transaction no ";
+        std::set<std::string> seen;
+        for (const Record& line : from(VQEL).where(contains(VQEL.EventStr, words)).rows()) {
+            const std::string text = line[VQEL.EventStr];
+            const std::size_t start = text.find(words);
+            if (start == std::string::npos || upperCase(line[VQEL.Submenu]) != kind.name)
+                continue;
+            const std::string number = text.substr(start + words.size());
+            const std::optional<Record> header = from(tables.header).where(tables.number == number).first();
+            const bool repeated = !seen.insert(number).second;
+            if (header && (repeated || (action == "void" && !isVoid(tables, *header))))
+                faults.push_back("The log line \"" + text + "\" has no action");
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> brokenInvariants()
+{
+    const Transaction snapshot(Transaction::ReadOnly);
+    Faults faults;
+    for (const KindInLog& kind : Kinds) {
+        checkNumbers(tablesOf(kind.kind).number, faults);
+        checkApprovals(kind.kind, faults);
+        checkLog(kind, faults);
+    }
+    checkNumbers(INT4.TrNo, faults);
+    checkTransfers(faults);
+    checkStock(faults);
+    checkRelations(faults);
+    return faults;
+}
+
+} // namespace korva

@@ -1,0 +1,13 @@
+// What must be true of a plant's documents and stock, whatever its users did and however their programs ended.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korva {
+
+/// A sentence for each fault in one snapshot of the current database; none when it is sound. Documents are judged by
+/// their type's approval set and transfer setting as these are now. Not inside a transaction.
+[[nodiscard]] std::vector<std::string> brokenInvariants();
+
+} // namespace korva
