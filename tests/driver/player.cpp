@@ -24,17 +24,33 @@ namespace {
 
 constexpr const char* Administrator = "ADMIN";
 
+void addAdministrator()
+{
+    addUser({.login = Administrator, .name = "Administrator", .level = TopAccessLevel});
+}
+
+void signInAdministrator()
+{
+    signIn(Administrator, from(VQS1).value(VQS1.SiteID), entitiesOf(Administrator).at(0));
+}
+
 void startInDemoPlant()
 {
     createDemoPlant();
-    signIn(Administrator, from(VQS1).value(VQS1.SiteID), entitiesOf(Administrator).at(0));
+    signInAdministrator();
+}
+
+void startInNewPlant()
+{
+    initializePlant(addAdministrator);
+    signInAdministrator();
 }
 
 void startInEmptyPlant()
 {
     createTables();
     registerStandardRows();
-    addUser({.login = Administrator, .name = "Administrator", .level = TopAccessLevel});
+    addAdministrator();
 
     constexpr const char* LastText = "\U0010FFFF";
     GLO.CURRENTLOGIN = Administrator;
@@ -76,9 +92,16 @@ public:
             for (; step != steps.end() && step->words[0] == "today"; ++step)
                 play(*step);
             const bool asksForDemo = step != steps.end() && step->words == Words{"demo"};
+            const bool asksForInit = step != steps.end() && step->words == Words{"init"};
             doing_ = file + ": at the start";
-            start(options_.demo || asksForDemo);
-            for (step += asksForDemo; step != steps.end(); ++step)
+            if (asksForInit)
+                startInNewPlant();
+            else if (asksForDemo || options_.demo)
+                startInDemoPlant();
+            else
+                startInEmptyPlant();
+            KORVA_INIT(nullptr, nullptr);
+            for (step += asksForDemo || asksForInit; step != steps.end(); ++step)
                 play(*step);
             doing_ = file + ": at the end";
             requireNothingPending();
@@ -90,12 +113,6 @@ public:
     }
 
 private:
-    static void start(bool demo)
-    {
-        demo ? startInDemoPlant() : startInEmptyPlant();
-        KORVA_INIT(nullptr, nullptr);
-    }
-
     void play(const Step& step)
     {
         doing_ = step.place + ": " + step.text;

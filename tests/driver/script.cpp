@@ -68,6 +68,8 @@ void readSteps(const std::filesystem::path& file, const std::string& askedAt, in
     if (depth > DeepestInclude)
         throw Failure(askedAt + ": " + file.string() + " includes itself");
     std::istream& input = file == "-" ? std::cin : opened;
+    if (file.extension() == ".sql")
+        return steps.push_back({askedAt, file.string(), {"sql", {std::istreambuf_iterator(input), {}}}});
 
     for (int linesRead = 0;;) {
         const std::string place = file.string() + ":" + std::to_string(linesRead + 1);
