@@ -83,7 +83,7 @@ INSERT INTO INItemSpec (ItemID, Type_, TplID) VALUES ('RESIN', 1, 1);
 INSERT INTO INItemSpecDtl (ItemID, Seq, No_, Label1, Unit, InspectionStd, UseHD, UseIS)
     SELECT 'RESIN', Seq, No_, Label1, Unit, InspectionStd, UseHD, UseIS FROM INItemSpecTplDtl WHERE TplID = 1;
 
--- Ctrl+F8 in the list of inspection sheets and in their form: every right. The nth right is bit 2^(n-1).
+-- Ctrl+F8 in the list of inspection sheets and in their form. The nth right is bit 2^(n-1).
 INSERT INTO VQUserRights (LoginID, SecurityName, Mask) VALUES
     ('QC1', 'TINItemInspect', 959), ('QC1', 'FINItemInspect', 15),
     ('QC2', 'TINItemInspect', 959), ('QC2', 'FINItemInspect', 15);

@@ -19,8 +19,8 @@ For whoever reads or loads data with a plain SQL client, on either engine:
 - Write dates as `'2024-03-15'`, times as `'22:00:00'`, timestamps as `'2024-03-15 22:00:00'` and decimals as `12.5`.
   Quote a decimal of more than 15 digits, or SQLite rounds it.
 - Write text without trailing blanks. It is compared and sorted by code point, so case matters.
-- A column that is left out is 0 or empty, and null is read as that. Where a column is marked "null when empty",
-  write null for none, never `0` or `''`.
+- A column that is left out is 0 or empty. Null is read as that, but a few lists leave out a row with a null flag.
+  Where a column is marked "null when empty", write null for none, never `0` or `''`.
 - A changed key is carried into the rows that refer to it. An SQLite client checks and follows relations only after
   `PRAGMA foreign_keys = ON`.
 - SQLite keeps decimals as text under the collation `decimal`, which the `sqlite3` shell has too. A client without it
