@@ -12,9 +12,14 @@ std::vector<int> shareWidth(const std::vector<ColumnRoom>& columns, int availabl
         wanted += column.wanted;
         least += column.least;
     }
-    const double kept = wanted > least ? std::clamp(double(available - least) / (wanted - least), 0.0, 1.0) : 1.0;
-
     std::vector<int> widths;
+    if (least > available) {
+        for (const auto& column : columns)
+            widths.push_back(std::clamp(column.filled, column.least, column.wanted));
+        return widths;
+    }
+
+    const double kept = wanted > least ? std::min(double(available - least) / (wanted - least), 1.0) : 1.0;
     for (const auto& column : columns) {
         widths.push_back(column.least + static_cast<int>(kept * (column.wanted - column.least)));
         available -= widths.back();

@@ -9,10 +9,11 @@ namespace korva::desktop {
 struct ColumnRoom {
     int wanted = 0;
     int least = 0;
+    int filled = 0; ///< by its longest cell
 };
 
 /// Spare room goes to the column `filler`. When room is short the columns give way, each in proportion to what it
-/// can spare; when not even that is enough, the list scrolls sideways with every column at its least.
+/// can spare; when not even that is enough, the list scrolls sideways, and no column hides its cells to save room.
 [[nodiscard]] std::vector<int> shareWidth(const std::vector<ColumnRoom>& columns, int available, int filler);
 
 } // namespace korva::desktop

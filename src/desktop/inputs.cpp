@@ -267,6 +267,9 @@ public:
     DropListControl(const ControlView& view, InputSink& sink) : ControlOf(view, sink)
     {
         self().setSizePolicy(linePolicy(false));
+        QPalette palette = self().palette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, colour::Muted); // as readable as an entry's value
+        self().setPalette(palette);
         self().installEventFilter(this);
         connect(&self(), &QComboBox::activated, this, [this](int item) { send(Input::Choose, item); });
     }

@@ -98,6 +98,8 @@ private:
             const int left = self().horizontalScrollBar()->value();
             mustReveal_ = mustReveal_ || view.list.reveal != list().reveal;
             model_->setList(view.list);
+            if (newRows)
+                measureCells();
             for (ListTable* table : tables())
                 table->arrangeColumns(list());
             wishForRoom(view.lines > 0 ? view.lines : usualLines_);
@@ -110,6 +112,16 @@ private:
         fitToRoom();
         if (newRows)
             askForRowsSoon();
+    }
+
+    /// The measures only grow, so that columns do not jump to and fro as rows come and go.
+    void measureCells()
+    {
+        const QFontMetrics metrics = self().fontMetrics();
+        for (const auto& row : *list().rows) {
+            for (int column = 0; column < model_->columnCount(); ++column)
+                filled_[column] = std::max(filled_[column], widthOfCell(metrics, toQt(row[column].text)));
+        }
     }
 
     void markCurrentRow()
@@ -159,7 +171,8 @@ private:
         const int header = self().header().widthOfHeader(column);
         const int narrowed = view.alignment == Alignment::Right ? NarrowedNumber : NarrowedText;
         return {std::max(header, pixelsFor(std::min(view.width, WidestText))),
-                std::max(header, pixelsFor(std::min(view.width, narrowed)))};
+                std::max(header, pixelsFor(std::min(view.width, narrowed))),
+                filled_.contains(column) ? filled_.at(column) : 0};
     }
 
     std::vector<ColumnRoom> rooms() const
@@ -258,6 +271,7 @@ private:
     ListModel* model_ = new ListModel(this);
     ListTable* frozen_ = new ListTable(&self());
     std::map<int, Dragged> dragged_;
+    std::map<int, int> filled_; ///< the pixels that the longest cell of each column takes
     bool mustReveal_ = true;
     bool drawing_ = false;
 };

@@ -9,13 +9,14 @@
 namespace korva::desktop {
 namespace {
 
+constexpr int Padding = 6;
+
 class CellPainter : public QStyledItemDelegate {
 public:
     CellPainter(QObject* parent, QWidget& focusHolder) : QStyledItemDelegate(parent), focusHolder_(focusHolder) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        constexpr int Padding = 6;
         constexpr int IconSize = 16;
         const bool current = option.state & QStyle::State_Selected;
         const bool strong = current && focusHolder_.window()->focusWidget() == &focusHolder_;
@@ -42,6 +43,11 @@ private:
 };
 
 } // namespace
+
+int widthOfCell(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.horizontalAdvance(text) + 2 * Padding + 1; // the advance may have been rounded down
+}
 
 void ListModel::setList(const ListView& list)
 {

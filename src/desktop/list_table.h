@@ -8,6 +8,9 @@
 
 namespace korva::desktop {
 
+/// The pixels that a cell needs to show all of `text`.
+[[nodiscard]] int widthOfCell(const QFontMetrics& metrics, const QString& text);
+
 class ListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;

@@ -1,4 +1,5 @@
 // What scripts cannot show of the desktop: input that comes while a window is busy, dragging, and the report dialogs.
+#include "desktop/column_widths.h"
 #include "desktop/desktop.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/window.h"
@@ -123,6 +124,16 @@ protected:
     WindowView opened;
     QWidget* window = nullptr;
 };
+
+TEST(ColumnWidths, GiveWayOnlyWhenThatSavesScrolling)
+{
+    const std::vector<desktop::ColumnRoom> columns{{.wanted = 300, .least = 100, .filled = 180},
+                                                   {.wanted = 300, .least = 100, .filled = 900},
+                                                   {.wanted = 100, .least = 100, .filled = 20}};
+    EXPECT_EQ(desktop::shareWidth(columns, 750, 1), (std::vector{300, 350, 100}));
+    EXPECT_EQ(desktop::shareWidth(columns, 500, 1), (std::vector{200, 200, 100}));
+    EXPECT_EQ(desktop::shareWidth(columns, 299, 1), (std::vector{180, 300, 100}));
+}
 
 TEST_F(Widgets, KeysAndClicksWaitForABusyWindowInOrder)
 {
