@@ -33,12 +33,13 @@ Condition notHidden()
 class SpecificationList : public ListWindow {
 public:
     SpecificationList(const Security& security, const Condition& rows, std::vector<ListColumn> columns,
-                      PrintOrder printed)
+                      PrintOrder printed, int height = 0)
         : ListWindow(security, {.title = Title,
                                 .from = specifications(),
                                 .where = rows,
                                 .columns = std::move(columns),
-                                .form = FINItemSpec}),
+                                .form = FINItemSpec,
+                                .lines = height}),
           report(std::move(printed))
     {
         layout(locator, list, buttonBar(print, copy));
@@ -107,11 +108,15 @@ public:
                              ListColumn("Date", INISP.Date_, "@d6-").aligned(Alignment::Right),
                              ListColumn("Type", INISP.Type_, "@n-7").width(16),
                              {"Template", INIST.Desc_, "@s50"}},
-                            {.reportId = "8001501", .mode = PrintMode::Print, .title = Title, .namesUser = true})
+                            {.reportId = "8001501", .mode = PrintMode::Print, .title = Title, .namesUser = true},
+                            Height)
     {
         govern("Print", {print}, Denial::Hide);
         govern("Copy Item Spec", {copy}, Denial::Hide);
     }
+
+private:
+    static constexpr int Height = 4; ///< an item has one specification at most
 };
 
 } // namespace
