@@ -101,3 +101,11 @@ INSERT INTO MF_OrderHdr (SiteID, Sys, PeriodID, EntityID, TrType, TrNo, TrManual
      'RM-LLDPE', 1, 0, 5),
     ('MAIN', 5, {period}, 'FILMS', 'PO', 'PO{yymm}0005', 'For stock', '{today}', 'SF-PE50', 'KG', 3000, 'RM-LDPE',
      'RM-LLDPE', 1, 0, 2);
+
+-- The work centers of each order. None names SLIT, so that one work center is still open to every change.
+INSERT INTO MF_OrderDtl (SiteID, Sys, LineNo, WCID) VALUES
+    ('MAIN', 1, 1, 'PRINT'), ('MAIN', 1, 2, 'LAM'),
+    ('MAIN', 2, 1, 'EXT'),
+    ('MAIN', 3, 1, 'EXT'), ('MAIN', 3, 2, 'PRINT'),
+    ('MAIN', 4, 1, 'EXT'),
+    ('MAIN', 5, 1, 'EXT');
