@@ -36,25 +36,37 @@ private:
     {
         const Revisions revisions = revisionsOf(MFR2.Sys(), targetOperation);
         const auto same = std::ranges::find(revisions, target.number, &Revision::number);
-        return same == revisions.end() ? add() : overwrite(same == revisions.begin());
+        return same == revisions.end() ? attempt(&OperationCopy::addIfItFits) : overwrite(same == revisions.begin());
     }
 
-    Result add()
+    /// Checks and copies under the routing's lock, with the target operation's revisions as they are by then.
+    Result attempt(std::optional<RevisionConflict> (OperationCopy::*copyIfItFits)(const Revisions&) const)
     {
-        const auto outcome = RunPassThroughSql([this] { return atomically([this] { return addIfItFits(); }); });
+        const auto outcome = RunPassThroughSql([&] {
+            return atomically([&] {
+                DBA::lockRouting(MFR2.Sys());
+                return (this->*copyIfItFits)(revisionsOf(MFR2.Sys(), targetOperation));
+            });
+        });
         if (const auto& conflict = outcome.value)
             return refuseRevision(*this, conflict->text,
                                   conflict->culprit == RevisionConflict::Number ? revision : effective);
         return closeAs(outcome.succeeded);
     }
 
-    [[nodiscard]] std::optional<RevisionConflict> addIfItFits() const
+    [[nodiscard]] std::optional<RevisionConflict> addIfItFits(const Revisions& others) const
     {
-        DBA::lockRouting(MFR2.Sys());
-        const Revisions others = revisionsOf(MFR2.Sys(), targetOperation);
         std::optional<RevisionConflict> conflict = conflictOfCopy(target, others);
         if (!conflict)
             copy(!others.empty() && others.back().days.openEnded() ? Mode::Supersede : Mode::Add);
+        return conflict;
+    }
+
+    [[nodiscard]] std::optional<RevisionConflict> overwriteIfItFits(const Revisions& revisions) const
+    {
+        std::optional<RevisionConflict> conflict = conflictOfOverwrite(target, revisions);
+        if (!conflict)
+            copy(Mode::Overwrite);
         return conflict;
     }
 
@@ -71,7 +83,7 @@ private:
             message("Cannot Overwrite This Operation", "Admin", Icon::Question);
             return closeAs(false);
         }
-        return closeAs(RunPassThroughSql([this] { copy(Mode::Overwrite); }).succeeded);
+        return attempt(&OperationCopy::overwriteIfItFits);
     }
 
     void copy(Mode mode) const

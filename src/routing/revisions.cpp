@@ -85,4 +85,12 @@ Verdict conflictOfCopy(const Revision& revision, const Revisions& others)
     return {};
 }
 
+Verdict conflictOfOverwrite(const Revision& revision, const Revisions& revisions)
+{
+    const auto same = std::ranges::find(revisions, revision.number, &Revision::number);
+    if (same != revisions.end() && same->days.endsBefore(revision.days.first))
+        return {{DatesReversed, Effective}};
+    return {};
+}
+
 } // namespace korva

@@ -28,5 +28,7 @@ struct RevisionConflict {
 [[nodiscard]] std::optional<RevisionConflict> conflictOfChanged(const Revision& revision, const Revisions& others);
 /// For an open-ended copy whose number none of the others has.
 [[nodiscard]] std::optional<RevisionConflict> conflictOfCopy(const Revision& revision, const Revisions& others);
+/// For a copy over the revision of its number, whose expiry stays.
+[[nodiscard]] std::optional<RevisionConflict> conflictOfOverwrite(const Revision& revision, const Revisions& revisions);
 
 } // namespace korva
