@@ -25,6 +25,15 @@ void addUpNetAmounts()
     INPC.EstSPricePerUnit = priceAtMargin(INPC.NetCostPerUnit(), INPC.EstPctMargin());
 }
 
+/// Ends where the figures below it do.
+class ColumnHeading : public Caption {
+public:
+    using Caption::Caption;
+
+private:
+    void describe(ControlView& view) const override { view.alignment = Alignment::Right; }
+};
+
 /// "USD / KG"
 Text unitLabel(std::string name, const CostUnits& units, const std::string& unit)
 {
@@ -118,8 +127,8 @@ CostGrid::CostGrid(const CostUnits& units)
 {
     const auto overhead = [] { return inChosenSet(INPC.OHCost, INPC.OHCost2); };
     const auto unitCost = [] { return perUnit(totalCost(), INPC.Qty()); };
-    add(Row{Spacer{}, Caption{"Estimated Cost"}, Caption{"Discount (%)"}, Caption{"Discount Amt."},
-            Caption{"Net Amount"}},
+    add(Row{Spacer{}, ColumnHeading{"Estimated Cost"}, ColumnHeading{"Discount (%)"}, ColumnHeading{"Discount Amt."},
+            ColumnHeading{"Net Amount"}},
         material, labor, sumLine("Over Head :", "Over Head", overhead, INPC.OHNetAmt), machine, workCenter, subcontract,
         sumLine(
             "Total Cost:", "Total", [] { return totalCost(); }, INPC.NetTotalCost),

@@ -34,6 +34,8 @@ PreCalcForm::PreCalcForm() : DocumentForm(PreCalculation, "Update the INCostPreC
                 Tab{"Price List", Form{Row{priceList, priceListDescription}, priceTerms}}, Tab{"&Approval", approvals}},
            Row{Stack{lines, usePriceList, immediateApproval, Buttons{simulateButton, detailButton, Spacer{}}}, costs},
            Buttons{ok, cancel});
+    ok.setCaption("&OK");
+    cancel.setCaption("&Cancel");
     time.setTip("Time");
     address.setTip("Customer Address");
     priceListDescription.setTip("Purchase Price List ID Description");
