@@ -49,6 +49,7 @@ private:
     void determineRatePeriod();
     Result checkRatePeriod();
     Result takePriceList();
+    void keepPriceListValid();
     void describePriceList();
 
     void addCostingRules();

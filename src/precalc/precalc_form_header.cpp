@@ -43,6 +43,7 @@ void PreCalcForm::takeDate()
     if (!date.changed())
         return;
     applied = false;
+    keepPriceListValid();
     if (INPC.TrType.isBlank() || date.blank())
         return;
     determineRatePeriod();

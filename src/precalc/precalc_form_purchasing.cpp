@@ -19,13 +19,17 @@ Decimal standardRateOf(int period)
     return row ? row->value(VQX4.Rate).decimal().rounded(4) : 0;
 }
 
-/// Of the document's price list on its date; 0 when there is none.
+/// Of the document's price list on its date.
+Query validVersions()
+{
+    return from(INP3).where(INP3.PriceID == INPC.PriceID() && (isClear(INP3.FromDate) || INP3.FromDate <= INPC.TrDate())
+                            && (isClear(INP3.ToDate) || INP3.ToDate >= INPC.TrDate()));
+}
+
+/// 0 when there is none.
 int validPriceListVersion()
 {
-    return from(INP3)
-        .where(INP3.PriceID == INPC.PriceID() && (isClear(INP3.FromDate) || INP3.FromDate <= INPC.TrDate())
-               && (isClear(INP3.ToDate) || INP3.ToDate >= INPC.TrDate()))
-        .max(INP3.VersionNo);
+    return validVersions().max(INP3.VersionNo);
 }
 
 } // namespace
@@ -100,6 +104,15 @@ Result PreCalcForm::takePriceList()
     INPC.PriceID = *chosen;
     INPC.VersionNo = INP3.VersionNo();
     return ResultContinue;
+}
+
+/// After the date has changed: a version that does not hold on it gives way to one that does.
+void PreCalcForm::keepPriceListValid()
+{
+    if (!validVersions().any() || validVersions().where(INP3.VersionNo == INPC.VersionNo()).any())
+        return;
+    INPC.VersionNo = validPriceListVersion();
+    describePriceList();
 }
 
 void PreCalcForm::describePriceList()
