@@ -10,7 +10,9 @@
 #include <QEventLoop>
 
 #include <atomic>
+#include <deque>
 #include <future>
+#include <mutex>
 
 namespace korva {
 
@@ -29,17 +31,13 @@ public:
             delete window.data();
     }
 
-    /// From any thread.
+    /// From any thread. The work goes through a queue of our own, whose lock ThreadSanitizer can see.
     void post(std::function<void()> work)
     {
         ++posted;
-        QMetaObject::invokeMethod(
-            this,
-            [this, work = std::move(work)] {
-                work();
-                --posted;
-            },
-            Qt::QueuedConnection);
+        const std::lock_guard lock(inboxMutex_);
+        inbox_.push_back(std::move(work));
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
 
     [[nodiscard]] WindowWidget* find(int id) const
@@ -153,6 +151,16 @@ private:
             stack->front()->send({.action = Input::GainFocus});
     }
 
+    void customEvent(QEvent*) override
+    {
+        std::unique_lock lock(inboxMutex_);
+        const std::function<void()> work = std::move(inbox_.front());
+        inbox_.pop_front();
+        lock.unlock();
+        work();
+        --posted;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!watched->isWidgetType())
@@ -166,6 +174,8 @@ private:
         return window && window->stack()->intercept(*window, widget, *event);
     }
 
+    std::mutex inboxMutex_;
+    std::deque<std::function<void()>> inbox_;
     std::vector<QPointer<QWidget>> made_;      ///< open or lingering
     std::vector<QPointer<QWidget>> activated_; ///< top-level widgets of any kind, the active one last
     std::vector<QPointer<QDialog>> reports_;
@@ -196,6 +206,11 @@ bool Desktop::print(const PrintJob& job)
     auto printed = outcome->get_future();
     screen_->post([this, job, outcome] { screen_->print(job, [outcome](bool done) { outcome->set_value(done); }); });
     return printed.get();
+}
+
+void Desktop::post(std::function<void()> work)
+{
+    screen_->post(std::move(work));
 }
 
 void Desktop::refreshLists()

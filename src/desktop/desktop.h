@@ -21,6 +21,8 @@ public:
     void show(WindowView view) override;
     void close(int window) override;
     [[nodiscard]] bool print(const PrintJob& job) override;
+    /// For window threads too: has the GUI thread do `work`, after what they have sent so far.
+    void post(std::function<void()> work);
 
     /// Asks the front window of every thread to reload its lists.
     void refreshLists();

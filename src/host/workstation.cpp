@@ -27,16 +27,16 @@ void explainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
 }
 
 /// Calls `done` on the GUI thread, however the sign-in ends.
-void startSignIn(const std::function<void(const std::optional<Welcome>&)>& done)
+void startSignIn(Desktop& desktop, const std::function<void(const std::optional<Welcome>&)>& done)
 {
-    startWindowThread([done] {
+    startWindowThread([&desktop, done] {
         std::optional<Welcome> welcome;
         try {
             welcome = askToSignIn();
         } catch (const DatabaseError& failure) {
             message(failure.what(), "Error", Icon::Stop);
         }
-        QMetaObject::invokeMethod(qApp, [done, welcome] { done(welcome); });
+        desktop.post([done, welcome] { done(welcome); });
     });
 }
 
@@ -58,7 +58,7 @@ void runWorkstation(const Plant& plant, char* programName)
     KORVA_INIT(nullptr, nullptr);
 
     std::optional<MainWindow> mainWindow;
-    startSignIn([&](const std::optional<Welcome>& welcome) {
+    startSignIn(desktop, [&](const std::optional<Welcome>& welcome) {
         if (!welcome)
             return QApplication::exit();
         mainWindow.emplace(*welcome, desktop).show();
