@@ -71,6 +71,12 @@ ControlView inFront(const std::function<bool(const ControlView&)>& wanted)
     return *found;
 }
 
+std::string withoutAltMark(std::string caption)
+{
+    std::erase(caption, '&');
+    return caption;
+}
+
 void awaitWindow()
 {
     constexpr int TenMinutes = 600'000;
@@ -177,9 +183,32 @@ void OpenWindow::send(const std::vector<Input>& inputs) const
     awaitWindow();
 }
 
+void OpenWindow::press(const std::string& caption) const
+{
+    const ControlView button = control(caption);
+    if (button.disabled)
+        throw std::runtime_error("\"" + caption + "\" is disabled.");
+    send({{Input::Press, button.id}});
+}
+
+void OpenWindow::type(const std::string& prompt, const std::string& text) const
+{
+    const int entry = control(prompt).id;
+    send({{Input::Focus, entry},
+          {.action = Input::Edit, .control = entry, .text = text},
+          {.action = Input::Key, .number = TabKey}});
+}
+
+void OpenWindow::choose(const std::string& prompt, int item) const
+{
+    send({{Input::Choose, control(prompt).id, item}});
+}
+
 ControlView OpenWindow::control(const std::string& caption) const
 {
-    return inFront([&](const ControlView& view) { return view.caption == caption; });
+    return inFront([&](const ControlView& view) {
+        return withoutAltMark(view.caption.empty() ? view.tip : view.caption) == withoutAltMark(caption);
+    });
 }
 
 ControlView OpenWindow::control(ControlKind kind) const

@@ -27,7 +27,11 @@ public:
     /// To the thread's frontmost window.
     void send(const std::vector<Input>& inputs) const;
     void key(int code) const { send({{.action = Input::Key, .number = code}}); }
-    /// The frontmost window's first visible control of that caption, or kind.
+    void press(const std::string& caption) const;
+    /// Edits the entry and leaves it.
+    void type(const std::string& prompt, const std::string& text) const;
+    void choose(const std::string& prompt, int item) const;
+    /// The frontmost window's first visible control of that caption (with or without its "&") or else tip, or kind.
     [[nodiscard]] ControlView control(const std::string& caption) const;
     [[nodiscard]] ControlView control(ControlKind kind) const;
 };

@@ -24,7 +24,6 @@ Browse certificates()
                         .join(MFOH2, MFOH2.TrNo == INICAH.OrderNo)
                         .join(INI26, INI26.ItemID == INICAH.ItemID)
                         .join(INISP, INISP.ItemID == INI26.ItemID),
-            .where = between(INICAH.PeriodID, GLO.PERIOD1, GLO.PERIOD2),
             .columns = {{"V", INICAH.Void_, Icon::Void},
                         {"Pr", INICAH.Printed, Icon::Printed},
                         {"A", INICAH.Approved, Icon::Yes},

@@ -1,5 +1,6 @@
 #include "frame/document_list.h"
 
+#include "platform/database/paged_range.h"
 #include "platform/runtime/text.h"
 
 namespace korva {
@@ -71,6 +72,8 @@ VoidableDocumentList::VoidableDocumentList(DocumentKind kind, const Security& se
     layout(locator, list,
            Buttons{previewButton_, approveButton, printButton, reprintButton, voidButton_, renumberButton_, Spacer{},
                    exitButton});
+    list.filterBy(
+        [kind, first = GLO.PERIOD1(), last = GLO.PERIOD2()] { return pagedRange(tablesOf(kind).period, first, last); });
     rereadRightsOnEveryEvent();
     govern("Preview", {previewButton_}, Denial::Hide);
     govern("Void", {voidButton_}, Denial::Hide);

@@ -37,9 +37,9 @@ private:
     bool awaitsUser_ = false;
 };
 
-/// The whole window for sheets and certificates, which are also previewed, voided and renumbered. Print and Reprint
-/// take turns in one place, and missing rights hide their buttons. Its rights include "Void", "Preview" and "Restrict
-/// ChangeNo".
+/// The whole window for sheets and certificates, which are also previewed, voided and renumbered. It shows those of the
+/// user's range of periods. Print and Reprint take turns in one place, and missing rights hide their buttons. Its
+/// rights include "Void", "Preview" and "Restrict ChangeNo".
 class VoidableDocumentList : public DocumentList {
 protected:
     VoidableDocumentList(DocumentKind kind, const Security& security, Browse browse, Procedure renumber,

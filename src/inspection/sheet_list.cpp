@@ -23,7 +23,6 @@ Browse sheets()
 {
     return {.title = Title,
             .from = from(INIIS).join(INI26, INI26.ItemID == INIIS.ItemID),
-            .where = between(INIIS.PeriodID, GLO.PERIOD1, GLO.PERIOD2),
             .columns = {{"V", INIIS.Void_, Icon::Void},
                         {"Pr", INIIS.Printed, Icon::Printed},
                         {"A", INIIS.Approved, Icon::Yes},

@@ -75,6 +75,24 @@ std::string orIsNull(const Column& column)
     return " OR " + qualifiedName(column) + " IS NULL";
 }
 
+std::string sortingBlank(const Column& column)
+{
+    if (column.type().kind == Kind::Time)
+        return "-00:00:01";
+    return isTemporal(column) ? "-infinity" : column.type().isNumber() ? "0" : "";
+}
+
+std::string withNullAsBlank(const Column& column, std::string name)
+{
+    const Kind kind = column.type().kind;
+    const bool onSQLite = engine() == Engine::SQLite;
+    if (kind == Kind::Time && !onSQLite)
+        name = "CAST(" + name + " AS INTERVAL)"; // no time is earlier than midnight
+    const bool storedAsNumber = column.type().isNumber() && kind != Kind::Decimal;
+    const std::string blank = storedAsNumber ? sortingBlank(column) : '\'' + sortingBlank(column) + '\'';
+    return "COALESCE(" + name + ", " + blank + (kind == Kind::Decimal && onSQLite ? ") COLLATE decimal" : ")");
+}
+
 Sql whereClause(const Table& table, const Condition& condition)
 {
     Sql sql = condition.sql();

@@ -38,4 +38,9 @@ Sql& operator+=(Sql& sql, const Sql& more);
 /// What the engine answered for the column, as a record holds it.
 [[nodiscard]] Value readFrom(const Column& column, const Value& answered);
 
+/// What null sorts as. Those of dates and times come before all others, both as text and as PostgreSQL reads them.
+[[nodiscard]] std::string sortingBlank(const Column& column);
+/// What the column, which SQL knows as `name`, is sorted by.
+[[nodiscard]] std::string withNullAsBlank(const Column& column, std::string name);
+
 } // namespace korva

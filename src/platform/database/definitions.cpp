@@ -1,6 +1,7 @@
 #include "platform/database/definitions.h"
 
 #include "platform/database/column_sql.h"
+#include "platform/database/list_order.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -44,6 +45,13 @@ std::string indexedColumns(const Columns& columns)
     return '(' + joined(terms, ", ") + ')';
 }
 
+std::string indexedColumns(const ListOrder& order)
+{
+    const std::string pinned = order.pinned.empty() ? "" : nameList(order.pinned) + ", ";
+    return '(' + pinned + withNullAsBlank(order.sorted, sqlName(order.sorted)) + ", "
+           + nameList(order.sorted.table().primaryKey().columns) + ')';
+}
+
 std::string foreignKey(const Relation& relation)
 {
     return "FOREIGN KEY (" + nameList(relation.columns) + ") REFERENCES " + sqlName(relation.parent) + " ("
@@ -77,7 +85,7 @@ std::string indexDefinitions(const Table& table)
 {
     std::string script;
     int count = 0;
-    const auto create = [&](const Columns& columns, bool unique, std::string_view where) {
+    const auto create = [&](const auto& columns, bool unique, std::string_view where) {
         script += std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ")
                   + quotedIdentifier(std::string(table.name()) + "_key" + std::to_string(++count)) + " ON "
                   + sqlName(table) + ' ' + indexedColumns(columns) + (where.empty() ? "" : " WHERE ")
@@ -90,6 +98,8 @@ std::string indexDefinitions(const Table& table)
         if (key->where.empty())
             indexed.push_back(key->columns);
     }
+    for (const ListOrder* order : listOrdersOf(table))
+        create(*order, false, {});
     // Without these, deleting a parent would read all of this table.
     for (const Relation* relation : table.relations()) {
         if (std::ranges::any_of(indexed, [&](const Columns& index) { return leadsWith(index, relation->columns); }))

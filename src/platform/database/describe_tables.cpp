@@ -2,6 +2,7 @@
 #include "platform/database/column_sql.h"
 #include "platform/database/ddl.h"
 #include "platform/database/definitions.h"
+#include "platform/database/list_order.h"
 #include "platform/runtime/text.h"
 
 namespace korva {
@@ -52,6 +53,12 @@ std::string describe(const Key& key)
            + (key.autoNumbered ? ", numbered automatically\n" : "\n");
 }
 
+std::string describe(const ListOrder& order)
+{
+    return "- Index for listing by " + std::string(order.sorted.name())
+           + (order.pinned.empty() ? "" : " within " + listed(order.pinned)) + '\n';
+}
+
 std::string describe(const Relation& relation)
 {
     return "- " + listed(relation.columns) + " refers to " + std::string(relation.parent.name())
@@ -68,6 +75,8 @@ std::string describe(const Table& table)
     text += '\n';
     for (const Key* key : table.keys())
         text += describe(*key);
+    for (const ListOrder* order : listOrdersOf(table))
+        text += describe(*order);
     for (const Relation* relation : table.relations())
         text += describe(*relation);
     return text;

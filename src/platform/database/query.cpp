@@ -28,26 +28,6 @@ struct PageStart {
     bool inclusive = false;
 };
 
-/// What null sorts as. Those of dates and times come before all others, both as text and as PostgreSQL reads them.
-std::string sortingBlank(const Column& column)
-{
-    if (column.type().kind == Kind::Time)
-        return "-00:00:01";
-    return isTemporal(column) ? "-infinity" : column.type().isNumber() ? "0" : "";
-}
-
-std::string withNullAsBlank(const Column& column)
-{
-    const Kind kind = column.type().kind;
-    const bool onSQLite = engine() == Engine::SQLite;
-    std::string name = qualifiedName(column);
-    if (kind == Kind::Time && !onSQLite)
-        name = "CAST(" + name + " AS INTERVAL)"; // no time is earlier than midnight
-    const bool storedAsNumber = column.type().isNumber() && kind != Kind::Decimal;
-    const std::string blank = storedAsNumber ? sortingBlank(column) : '\'' + sortingBlank(column) + '\'';
-    return "COALESCE(" + name + ", " + blank + (kind == Kind::Decimal && onSQLite ? ") COLLATE decimal" : ")");
-}
-
 Value sortingParameter(const Column& column, const Value& given)
 {
     const Value value = comparableWith(column, given);
@@ -80,7 +60,8 @@ struct Query::Clauses {
     /// The first table's key is never null, and only the bare column is found in its index.
     [[nodiscard]] std::string sortKey(const Column& column) const
     {
-        return isAmong(column, table->primaryKey().columns) ? qualifiedName(column) : withNullAsBlank(column);
+        const std::string name = qualifiedName(column);
+        return isAmong(column, table->primaryKey().columns) ? name : withNullAsBlank(column, name);
     }
 
     [[nodiscard]] Condition afterStart() const
@@ -98,9 +79,13 @@ struct Query::Clauses {
         if (keys.empty())
             return start.values.empty() || start.inclusive ? Condition() : Condition::never();
         const std::string beyond = order.front().direction == Direction::Ascending ? ">" : "<";
-        return Condition(Sql{'(' + joined(keys, ", ") + ") " + beyond + (start.inclusive ? "= (" : " (")
-                                 + placeholders(keys.size()) + ')',
-                             std::move(values)});
+        const Condition after(Sql{'(' + joined(keys, ", ") + ") " + beyond + (start.inclusive ? "= (" : " (")
+                                      + placeholders(keys.size()) + ')',
+                                  values});
+        // SQLite finds an expression in the index of a ListOrder only when it is compared by itself.
+        if (engine() == Engine::SQLite && keys.size() > 1 && keys.front().starts_with("COALESCE"))
+            return Condition(Sql{keys.front() + ' ' + beyond + "= ?", {values.front()}}) && after;
+        return after;
     }
 
     [[nodiscard]] std::string orderClause() const
@@ -275,7 +260,10 @@ bool Query::any() const
 
 int Query::count() const
 {
-    return clauses_->aggregate("count", "1").as<int>();
+    if (clauses_->limit || clauses_->forUpdate)
+        return clauses_->aggregate("count", "1").as<int>();
+    // Only in this form does SQLite count a whole table without reading its rows.
+    return execute(clauses_->unorderedSelect("count(*)")).first().as<int>();
 }
 
 Decimal Query::sum(const Column& column) const

@@ -1,6 +1,7 @@
 // Certificates of analysis, and what was received and shipped for a production request.
 #pragma once
 
+#include "platform/database/list_order.h"
 #include "platform/schema/approval.h"
 #include "platform/schema/inventory.h"
 #include "platform/schema/itemspec.h"
@@ -49,7 +50,8 @@ struct INItemCaHdr : Table {
     FIELD(Changed_by, Text, 12);
     PrimaryKey primary{{CaNo}, AutoNumbered};
     UniqueKey onePerNumber{{TrNo}, "TrNo <> ''"};
-    Index byNumber{{TrNo, CaNo}};
+    Index byNumber{{TrNo}};
+    ListOrder listed{TrNo};
     Index byPeriod{{PeriodID, CaNo}};
     Index byInventoryNumber{{INNo}};
     Relation type{{TrType}, MFTT, OnDelete::Refuse};

@@ -1,6 +1,7 @@
 // Cost pre-calculations with their results, and the scratch tables of their checks.
 #pragma once
 
+#include "platform/database/list_order.h"
 #include "platform/schema/approval.h"
 #include "platform/schema/items.h"
 #include "platform/schema/production.h"
@@ -72,7 +73,7 @@ struct INCostPreCalc : Table {
     PrimaryKey primary{{SiteID, Sys}, AutoNumbered};
     UniqueKey onePerNumber{{SiteID, TrNo}, "TrNo <> ''"};
     Index byNumber{{TrNo}};
-    Index byPeriod{{PeriodID, TrDate, SiteID, Sys}};
+    ListOrder listed{TrDate, {PeriodID}};
     Relation type{{TrType}, MFTT, OnDelete::Refuse};
 };
 RECORD(INCostPreCalc, INPC);
