@@ -39,16 +39,23 @@ abi::DATE DATE(const std::string& word)
 
 struct Entry {
     Words parameters;
-    void (*call)(const Words& arguments);
+    void (*call)(void* symbol, const Words& arguments);
 };
 
+template <typename... Arguments>
+void callWith(void* symbol, Arguments... arguments)
+{
+    reinterpret_cast<void (*)(Arguments...)>(symbol)(arguments...);
+}
+
 const std::map<std::string, Entry> entries{
-#define WINDOW0(name, procedure) {#name, {{}, [](const Words&) { ::name(); }}},
+#define WINDOW0(name, procedure) {#name, {{}, [](void* symbol, const Words&) { callWith(symbol); }}},
 #define WINDOW1(name, procedure, first)                                                                                \
-    {#name, {{#first}, [](const Words& words) { ::name(argument::first(words[0])); }}},
+    {#name, {{#first}, [](void* symbol, const Words& words) { callWith(symbol, argument::first(words[0])); }}},
 #define WINDOW2(name, procedure, first, second)                                                                        \
-    {#name,                                                                                                            \
-     {{#first, #second}, [](const Words& words) { ::name(argument::first(words[0]), argument::second(words[1])); }}},
+    {#name, {{#first, #second}, [](void* symbol, const Words& words) {                                                 \
+                 callWith(symbol, argument::first(words[0]), argument::second(words[1]));                              \
+             }}},
 #include "frame/exports.def"
 #undef WINDOW0
 #undef WINDOW1
@@ -84,6 +91,14 @@ Request takeRequest(Words& arguments)
 
 } // namespace
 
+Words ExportedWindows::names()
+{
+    Words all;
+    for (const auto& [name, entry] : entries)
+        all.push_back(name);
+    return all;
+}
+
 void ExportedWindows::fetchFirst(const Table& table, std::vector<Value> key)
 {
     toFetch_[&table] = std::move(key);
@@ -92,18 +107,20 @@ void ExportedWindows::fetchFirst(const Table& table, std::vector<Value> key)
 void ExportedWindows::open(const std::string& name, Words arguments)
 {
     const auto entry = entries.find(upperCase(name));
-    if (entry == entries.end())
+    void* const symbol = dlsym(library_, upperCase(name).c_str());
+    if (entry == entries.end() || !symbol)
         throw Failure("an exported window", inQuotes(name));
     const Request request = takeRequest(arguments);
     checkArguments(entry->second, arguments);
 
     const std::scoped_lock lock(mutex_);
     outcome_.reset();
-    startWindowThread([this, request, arguments, call = entry->second.call, rows = readRowsToFetch()] {
+    ++unreturned_;
+    startWindowThread([this, symbol, request, arguments, call = entry->second.call, rows = readRowsToFetch()] {
         for (const auto& [table, row] : rows)
             table->buffer() = {row, row};
         GLOBALREQUEST = request;
-        call(arguments);
+        call(symbol, arguments);
         keepOutcome();
     });
 }
@@ -114,6 +131,12 @@ ExportedWindows::Outcome ExportedWindows::outcome() const
     if (!outcome_)
         throw Failure("the opened window has returned", "it has not");
     return *outcome_;
+}
+
+bool ExportedWindows::allReturned() const
+{
+    const std::scoped_lock lock(mutex_);
+    return unreturned_ == 0;
 }
 
 std::map<const Table*, Record> ExportedWindows::readRowsToFetch()
@@ -135,6 +158,7 @@ void ExportedWindows::keepOutcome()
         outcome.buffers.emplace(table, table->buffer().current);
     const std::scoped_lock lock(mutex_);
     outcome_ = std::move(outcome);
+    --unreturned_;
 }
 
 Date dateOf(const std::string& word)

@@ -13,7 +13,7 @@ void requireNoMessage(const WindowView& window);
 struct Stage {
     Screen& screen;
     std::filesystem::path shots; ///< where pictures go; empty when none are wanted
-    ExportedWindows exported;
+    ExportedWindows exported{};
     InjectedFailures failures;
     std::size_t reportsChecked = 0;
 

@@ -1,7 +1,8 @@
-// Feeds the parsers seeded nonsense. KORVA_FUZZ_ROUNDS makes a longer run, best under the sanitizers.
+// Feeds the parsers seeded nonsense. KORVA_LONG_RUN=1 makes a longer run, best under the sanitizers.
 #include "platform/runtime/expression.h"
 #include "platform/runtime/ini.h"
 #include "platform/runtime/picture.h"
+#include "support/long_run.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@ namespace {
 
 class Fuzz : public testing::Test {
 protected:
-    static int rounds()
-    {
-        const char* wanted = std::getenv("KORVA_FUZZ_ROUNDS");
-        return wanted ? std::stoi(wanted) : 5000;
-    }
+    static int rounds() { return isLongRun() ? 500'000 : 5000; }
 
     std::string oneOf(const std::vector<std::string>& pieces) { return pieces[random_() % pieces.size()]; }
 

@@ -1,0 +1,74 @@
+// The library as a host sees it that loads it at run time.
+#include "driver/controls.h"
+#include "driver/fitting_calls.h"
+#include "driver/screen.h"
+#include "frame/exports.h"
+#include "host/demo.h"
+#include "host/sign_in.h"
+#include "platform/database/query.h"
+#include "platform/runtime/text.h"
+#include "platform/schema/system.h"
+#include "support/fresh_database.h"
+#include "support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace korva::script {
+namespace {
+
+Words exportedSymbols()
+{
+    const ScratchFolder folder;
+    EXPECT_EQ(std::system("'" NM "' -D --defined-only --format=just-symbols '" KORVA_LIBRARY "' >symbols"), 0);
+    std::istringstream lines(folder.read("symbols"));
+    return {std::istream_iterator<std::string>(lines), {}};
+}
+
+/// "window", or the text of the message that came in its place.
+std::string whatShows(const Screen& screen)
+{
+    const std::vector<WindowView> shown = screen.windows();
+    if (shown.empty())
+        return "nothing";
+    return shown.back().isMessage ? textOf(messageOf(shown.back())) : "window";
+}
+
+TEST(Library, ExportsItsWindowsAndTwoEntriesAndNothingElse)
+{
+    Words expected = ExportedWindows::names();
+    EXPECT_EQ(expected.size(), 146U);
+    expected.insert(expected.end(), {"KORVA_INIT", "KORVA_KILL"});
+    EXPECT_THAT(exportedSymbols(), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST(Library, OpensEveryWindowOnTheDemoPlant)
+{
+    const std::map<std::string, std::string> declining{};
+
+    ASSERT_EQ(dlopen(KORVA_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "It is loaded already";
+    void* const library = dlopen(KORVA_LIBRARY, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+
+    const ScratchFolder folder;
+    const FreshDatabase database(testDatabaseUrl());
+    setToday(Date(2024, 3, 15));
+    createDemoPlant();
+    signIn("ADMIN", from(VQS1).value(VQS1.SiteID), entitiesOf("ADMIN").at(0));
+    Screen screen;
+    setDisplay(screen);
+    ExportedWindows windows(library);
+
+    reinterpret_cast<decltype(&KORVA_INIT)>(dlsym(library, "KORVA_INIT"))(nullptr, nullptr);
+    for (const std::string& name : ExportedWindows::names()) {
+        EXPECT_TRUE(openFittingly(windows, name, [](std::size_t) { return 0; })) << name << " has no row to work on";
+        screen.settle();
+        EXPECT_EQ(whatShows(screen), declining.contains(name) ? declining.at(name) : "window") << name;
+        cancelAllWindows();
+        screen.settle();
+        joinWindowThreads();
+    }
+    reinterpret_cast<decltype(&KORVA_KILL)>(dlsym(library, "KORVA_KILL"))();
+}
+
+} // namespace
+} // namespace korva::script
