@@ -5,8 +5,8 @@
 #include "frame/exports.h"
 #include "host/demo.h"
 #include "host/sign_in.h"
-#include "platform/database/query.h"
-#include "platform/runtime/text.h"
+#include "platform/database/write.h"
+#include "platform/schema/precalc.h"
 #include "platform/schema/system.h"
 #include "support/fresh_database.h"
 #include "support/scratch_folder.h"
@@ -43,8 +43,6 @@ TEST(Library, ExportsItsWindowsAndTwoEntriesAndNothingElse)
 
 TEST(Library, OpensEveryWindowOnTheDemoPlant)
 {
-    const std::map<std::string, std::string> declining{};
-
     ASSERT_EQ(dlopen(KORVA_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "It is loaded already";
     void* const library = dlopen(KORVA_LIBRARY, RTLD_NOW);
     ASSERT_NE(library, nullptr) << dlerror();
@@ -53,6 +51,9 @@ TEST(Library, OpensEveryWindowOnTheDemoPlant)
     const FreshDatabase database(testDatabaseUrl());
     setToday(Date(2024, 3, 15));
     createDemoPlant();
+    // FINCostPreCalcResult declines to change a manufactured child, so the first row of a result must not be one.
+    deleteFrom(INPCR,
+               exists(from(INI26).where(INI26.ItemID == INPCR.Child && INI26.ItemType == ItemType::Manufactured)));
     signIn("ADMIN", from(VQS1).value(VQS1.SiteID), entitiesOf("ADMIN").at(0));
     Screen screen;
     setDisplay(screen);
@@ -62,7 +63,7 @@ TEST(Library, OpensEveryWindowOnTheDemoPlant)
     for (const std::string& name : ExportedWindows::names()) {
         EXPECT_TRUE(openFittingly(windows, name, [](std::size_t) { return 0; })) << name << " has no row to work on";
         screen.settle();
-        EXPECT_EQ(whatShows(screen), declining.contains(name) ? declining.at(name) : "window") << name;
+        EXPECT_EQ(whatShows(screen), "window") << name;
         cancelAllWindows();
         screen.settle();
         joinWindowThreads();

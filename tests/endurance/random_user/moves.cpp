@@ -43,11 +43,11 @@ int appealOfButton(const Placed& button, const WindowView& window)
         return 1;
     switch (button->icon) {
     case Icon::Select:
+    case Icon::Approve:
         return 60;
     case Icon::Ok:
     case Icon::Insert:
     case Icon::Change:
-    case Icon::Approve:
         return 14;
     case Icon::Cancel:
     case Icon::Exit:

@@ -24,6 +24,13 @@ constexpr std::size_t StepsRemembered = 40;
 const Words DocumentLists{"TINITEMINSPECT", "TINITEMCA", "TCOSTPRECALC"};
 const Words Logins{"ADMIN", "ADMIN", "ADMIN", "QC1", "QC1", "QC2", "QC2", "CLERK"};
 
+/// Or else the first period chosen at random would hide the demo's documents for good.
+void forgetSettings()
+{
+    std::filesystem::remove("MF.INI");
+    deleteFrom(VQPR, {});
+}
+
 } // namespace
 
 RandomUser::RandomUser(unsigned seed, bool tracing) : dice_(seed), tracing_(tracing)
@@ -54,7 +61,7 @@ void RandomUser::visit(int lastStep)
 {
     if (toVisit_.empty())
         toVisit_ = names_;
-    const bool toDocuments = dice_.oneIn(12);
+    const bool toDocuments = dice_.oneIn(8);
     std::swap(toVisit_.back(), toVisit_[dice_.below(toVisit_.size())]);
     const std::string name = toDocuments ? dice_.oneOf(DocumentLists) : toVisit_.back();
     if (!toDocuments)
@@ -76,6 +83,8 @@ void RandomUser::visit(int lastStep)
 
 void RandomUser::signInAnyone()
 {
+    if (dice_.oneIn(4))
+        forgetSettings();
     const std::string login = dice_.oneOf(Logins);
     note("sign in as " + login);
     signIn(login, from(VQS1).value(VQS1.SiteID), entitiesOf(login).at(0));

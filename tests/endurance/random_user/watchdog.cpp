@@ -2,9 +2,9 @@
 
 #include "driver/controls.h"
 #include "driver/failure.h"
-#include "platform/database/connection.h"
 
 #include <algorithm>
+#include <system_error>
 #include <typeinfo>
 
 namespace korva::script {
@@ -17,9 +17,10 @@ const Words EngineComplaints{
     "too long for type", "datatype mismatch", "is of type",         "could not determine",     "division by zero",
     "not-null",          "NOT NULL",          "has already failed", "database is locked",      "deadlock"};
 
+/// The program's own exceptions are all runtime errors; bad_optional_access, out_of_range and their like are not.
 bool isRefusal(const std::exception& failure)
 {
-    return dynamic_cast<const DatabaseError*>(&failure) || dynamic_cast<const OverflowError*>(&failure);
+    return dynamic_cast<const std::runtime_error*>(&failure) && !dynamic_cast<const std::system_error*>(&failure);
 }
 
 } // namespace
