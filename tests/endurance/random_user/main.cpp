@@ -47,8 +47,8 @@ bool survives(unsigned seed, int steps, bool tracing)
         joinWindowThreads();
         return false;
     }
-    std::cout << user.steps() << " steps reached " << user.windowsReached() << " windows and made " << writes
-              << " writes.\n";
+    std::cout << user.steps() << " steps reached " << user.windowsReached() << " windows, with " << writes
+              << " writes and " << user.documentActions() << " logged actions on documents.\n";
     return true;
 }
 

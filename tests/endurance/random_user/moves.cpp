@@ -52,6 +52,9 @@ int appealOfButton(const Placed& button, const WindowView& window)
     case Icon::Cancel:
     case Icon::Exit:
     case Icon::Delete:
+    case Icon::Clear:
+    case Icon::Sort:
+    case Icon::Refresh:
         return 2;
     default:
         return 7;

@@ -7,6 +7,7 @@
 #include "host/sign_in.h"
 #include "platform/database/write.h"
 #include "platform/runtime/text.h"
+#include "platform/schema/exception_log.h"
 #include "platform/schema/production.h"
 #include "platform/schema/system.h"
 #include "support/invariants.h"
@@ -27,8 +28,14 @@ const Words Logins{"ADMIN", "ADMIN", "ADMIN", "QC1", "QC1", "QC2", "QC2", "CLERK
 /// Or else the first period chosen at random would hide the demo's documents for good.
 void forgetSettings()
 {
-    std::filesystem::remove("MF.INI");
+    std::filesystem::remove("mf.ini");
     deleteFrom(VQPR, {});
+}
+
+/// Deleting or renumbering a document frees its number, and these lines would then be held against the next to bear it.
+int forgetDocumentLog()
+{
+    return deleteFrom(VQEL, contains(VQEL.EventStr, " transaction no "));
 }
 
 } // namespace
@@ -38,6 +45,7 @@ RandomUser::RandomUser(unsigned seed, bool tracing) : dice_(seed), tracing_(trac
     setDisplay(screen_);
     KORVA_INIT(&watchdog_, nullptr);
     keepTypeSettings();
+    forgetDocumentLog();
 }
 
 RandomUser::~RandomUser()
@@ -53,6 +61,7 @@ void RandomUser::work(int steps)
             visit(steps);
         if (const Words faults = brokenInvariants(); !faults.empty())
             throw Failure("sound data", joined(faults, "; "));
+        documentActions_ += forgetDocumentLog();
     }
 }
 

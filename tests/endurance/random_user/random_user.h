@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] int steps() const { return steps_; }
     [[nodiscard]] const std::deque<std::string>& lastSteps() const { return lastSteps_; }
+    /// How often a document was created, approved, voided and the like, going by the log.
+    [[nodiscard]] int documentActions() const { return documentActions_; }
     /// Of the exported ones.
     [[nodiscard]] std::size_t windowsReached() const { return reached_.size(); }
 
@@ -49,6 +51,7 @@ private:
     std::set<std::string> reached_;
     std::deque<std::string> lastSteps_;
     int steps_ = 0;
+    int documentActions_ = 0;
 };
 
 } // namespace korva::script
