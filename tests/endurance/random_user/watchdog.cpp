@@ -11,11 +11,30 @@ namespace korva::script {
 namespace {
 
 /// How the engines object to a statement. A DatabaseError as such may be a routine's proper refusal.
-const Words EngineComplaints{
-    "syntax error",      "no such ",          "\" does not exist",  "operator does not exist", "ambiguous",
-    "invalid input",     "invalid byte",      "out of range",       "field overflow",          "integer overflow",
-    "too long for type", "datatype mismatch", "is of type",         "could not determine",     "division by zero",
-    "not-null",          "NOT NULL",          "has already failed", "database is locked",      "deadlock"};
+const Words EngineComplaints{"syntax error",
+                             "no such ",
+                             "\" does not exist",
+                             "operator does not exist",
+                             "ambiguous",
+                             "invalid input",
+                             "invalid byte",
+                             "integer out of range",
+                             "smallint out of range",
+                             "bigint out of range",
+                             "out of range for type",
+                             "out of range: ",
+                             "field overflow",
+                             "integer overflow",
+                             "too long for type",
+                             "datatype mismatch",
+                             "is of type",
+                             "could not determine",
+                             "division by zero",
+                             "not-null",
+                             "NOT NULL",
+                             "has already failed",
+                             "database is locked",
+                             "deadlock"};
 
 /// The program's own exceptions are all runtime errors; bad_optional_access, out_of_range and their like are not.
 bool isRefusal(const std::exception& failure)
