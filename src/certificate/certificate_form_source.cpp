@@ -173,12 +173,15 @@ void CertificateForm::take(const std::optional<Goods>& goods, const Assignments&
     post({RefreshListsEvent});
 }
 
-/// A new certificate claims its number only with OK, which may yet replace the one typed.
+/// A new certificate claims its number only with OK, which may yet replace the one typed. It takes its period
+/// with its source, so that the list shows it should the program end before OK: its receipt is barred to all others.
 void CertificateForm::storeWithSource()
 {
     const std::string typed = INICAH.TrNo();
-    if (isNew())
+    if (isNew()) {
         INICAH.TrNo.clear();
+        INICAH.PeriodID = GLO.CURRENTPERIOD;
+    }
     storeDocument();
     INICAH.TrNo = typed;
 }

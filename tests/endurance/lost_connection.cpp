@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-
 namespace korva::endurance {
 namespace {
 
@@ -59,7 +57,12 @@ protected:
     void fillNewDocument()
     {
         person.does({{"open", paperwork.list}, {"press", "Insert"}, {"choose", "Transaction Type", paperwork.type}});
-        person.does(paperwork.source);
+        finishNewDocument(paperwork.source);
+    }
+
+    void finishNewDocument(const Steps& source)
+    {
+        person.does(source);
         if (paperwork.kind == DocumentKind::InspectionSheet)
             person.does({{"type", "Line No", "1"}});
         person.does(paperwork.details);
@@ -105,6 +108,24 @@ TEST_P(LostConnection, AFormKeepsWhatWasTypedAndSavesItOnce)
     EXPECT_EQ(std::ranges::count(header, "Typed before", &Value::text), 1);
 }
 
+TEST_P(LostConnection, AnEntryKeepsItsTextUntilItCanBeChecked)
+{
+    person.does({{"open", paperwork.list}, {"press", "Insert"}, {"choose", "Transaction Type", paperwork.type}});
+    const std::string& prompt = paperwork.source.front().at(1);
+    const std::string& text = paperwork.source.front().at(2);
+    person.does({{"edit", prompt, text}});
+
+    crashServer();
+    person.does({{"key", "Tab"}});
+    while (person.message())
+        person.does(AnswerFileError);
+    startServer();
+    person.does({{"expect", "focus", prompt}, {"expect", "field", prompt, text}, {"key", "Tab"}});
+    finishNewDocument({paperwork.source.begin() + 1, paperwork.source.end()});
+    person.does({{"press", "OK"}, {"press", "Approve"}});
+    EXPECT_EQ(approvals(), 1);
+}
+
 TEST_P(LostConnection, AListApprovesOnlyWhenAskedAgain)
 {
     fillNewDocument();
@@ -124,7 +145,12 @@ TEST_P(LostConnection, AListApprovesOnlyWhenAskedAgain)
 
     person.does({{"press", "Approve"}, {"expect", "disabled", "Approve"}});
     crashServer();
+    // Nobody is trapped in a window while the server is away.
+    person.does({{"close"}});
+    while (person.message())
+        person.does(AnswerFileError);
     startServer();
+    person.does({{"expect", "windows", "0"}});
     EXPECT_EQ(approvals(), 1);
     person.does({{"expect", "sql", "SELECT count(*) FROM VQExceptionLog WHERE EventStr LIKE '% approve %'", "1"}});
 }

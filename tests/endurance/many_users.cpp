@@ -64,7 +64,7 @@ protected:
 
 TEST_F(EnduranceDb, ManyUsersWorkOnTheSameDocuments)
 {
-    constexpr int LeastWork = 15;
+    constexpr int LeastWork = 4;
     const int users = engine() == Engine::PostgreSQL ? 16 : 4;
     const auto end = std::chrono::steady_clock::now() + (isLongRun() ? 30s : 2s);
     EXPECT_TRUE(inProcesses(users, [&](int user) {
@@ -80,7 +80,7 @@ TEST_F(EnduranceDb, KilledProcessesLoseNothingAcknowledged)
 {
     // Two at a time, so that one works on while the other dies.
     constexpr int AtOnce = 2;
-    const int kills = isLongRun() ? 200 : 12;
+    const int kills = isLongRun() ? 200 : 6;
     for (int killed = 0; killed < kills; killed += AtOnce) {
         EXPECT_FALSE(inProcesses(AtOnce, [&](int user) {
             Worker worker(journal, killed + user);

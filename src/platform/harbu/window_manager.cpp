@@ -161,4 +161,10 @@ void WINDOWMANAGER::report(const std::exception& failure)
     LibraryErrors().REPORT(failure);
 }
 
+bool WINDOWMANAGER::isInterruption(const std::exception& failure) const
+{
+    const auto* error = dynamic_cast<const DatabaseError*>(&failure);
+    return error && error->cause() == DatabaseError::Cause::ConnectionLost;
+}
+
 } // namespace korva

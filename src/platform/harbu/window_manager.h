@@ -79,6 +79,7 @@ private:
 
     Result prepare() final;
     void report(const std::exception& failure) final;
+    [[nodiscard]] bool isInterruption(const std::exception& failure) const final;
     void ReadRights();
     void notify(bool opened);
 

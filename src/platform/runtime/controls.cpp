@@ -80,20 +80,18 @@ Result ValueControl::clearAndSelect()
     return select();
 }
 
+void ValueControl::revert()
+{
+    if (previous_)
+        binding_.set(*std::exchange(previous_, std::nullopt));
+}
+
 Result ValueControl::takeEvent(EventKind event)
 {
-    if (event != AcceptedEvent)
-        return Control::takeEvent(event);
-    try {
-        const Result result = Control::takeEvent(event);
+    const Result result = Control::takeEvent(event);
+    if (event == AcceptedEvent)
         previous_.reset();
-        return result;
-    } catch (...) {
-        // A value whose check failed must not pass for a checked one.
-        if (previous_)
-            binding_.set(*std::exchange(previous_, std::nullopt));
-        throw;
-    }
+    return result;
 }
 
 Text::Text(std::string prompt, Binding binding, Picture picture, States states)

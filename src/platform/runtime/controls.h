@@ -40,6 +40,8 @@ public:
 
     /// Sets the value as the user would, so that the accepted event which follows knows the previous one.
     void enter(const Value& value);
+    /// Takes back what was entered and has not been accepted.
+    void revert();
     /// For accepted rules: the value before this edit, and whether it differs.
     [[nodiscard]] Value previous() const { return previous_.value_or(value()); }
     [[nodiscard]] bool changed() const { return previous() != value(); }

@@ -136,6 +136,7 @@ void Window::loop()
         }
         for (const Input& input : *inputs) {
             bool taken = false;
+            interrupted_ = false;
             guarded([&] { taken = take(input); });
             settle();
             if (!taken || closed_ || frontmost.wasCovered())
@@ -269,9 +270,11 @@ bool Window::acceptEdit()
         status_ = nameOf(entry) + " cannot take \"" + *edit_->text + "\".";
         return false;
     }
-    edit_.reset();
+    const std::optional<Edit> edit = std::exchange(edit_, std::nullopt);
     selectedByRule_ = false;
     const bool accepted = dispatch({AcceptedEvent, &entry}) == ResultContinue;
+    if (interrupted_ && !accepted && edit->text && focus_ == &entry)
+        edit_ = edit;
     const bool selected = selectedByRule_;
     return settle() && accepted && !selected;
 }
@@ -291,7 +294,8 @@ void Window::post(Event event)
     events_.push_back(event);
 }
 
-/// Handles the waiting events and what they lead to. False when a rule moved the focus or the window closed.
+/// Handles the waiting events and what they lead to. False when a rule moved the focus, the window closed or
+/// the input was interrupted.
 bool Window::settle()
 {
     constexpr int MostRounds = 100; // rules that post to each other without end must not hang the window
@@ -321,19 +325,31 @@ bool Window::settle()
             break;
     }
     unsettled_ = false;
-    return !selectedByRule_ && !closed_;
+    return !selectedByRule_ && !closed_ && !interrupted_;
 }
 
 Result Window::dispatch(const Event& event)
 {
     event_ = event;
     unsettled_ = true;
-    const Result result = guarded([&] { return takeEvent(event); });
+    const Result result = guarded([&] { return takeOrRevert(event); });
     if (event.kind == CloseWindowEvent)
         closed_ = result != ResultEventDone;
     else if (result == ResultCloseWindow)
         close();
     return result;
+}
+
+/// A value whose check failed, or was never reached, must not pass for a checked one.
+Result Window::takeOrRevert(const Event& event)
+{
+    try {
+        return takeEvent(event);
+    } catch (...) {
+        if (auto* const control = dynamic_cast<ValueControl*>(event.control); control && event.kind == AcceptedEvent)
+            control->revert();
+        throw;
+    }
 }
 
 Result Window::takeEvent(const Event& event)
@@ -365,6 +381,7 @@ Result Window::guarded(const Rule& work)
     try {
         return work();
     } catch (const std::exception& failure) {
+        interrupted_ = interrupted_ || isInterruption(failure);
         report(failure);
         return ResultEventDone;
     }

@@ -86,6 +86,9 @@ protected:
     /// Whether pressing this button leaves the edited entry unaccepted.
     [[nodiscard]] virtual bool bypassesEdit(const Control& button) const { return &button == escapeButton_; }
     virtual void report(const std::exception& failure);
+    /// Whether the failure is not the input's fault, such as a lost connection. The key or click then goes no further,
+    /// and a text that could not be checked stays in its entry, to be accepted again.
+    [[nodiscard]] virtual bool isInterruption(const std::exception& /*failure*/) const { return false; }
 
     /// Runs `work`; reports what it throws and answers ResultEventDone.
     Result guarded(const Rule& work);
@@ -111,6 +114,7 @@ private:
     void takeKeyInput(const Input& input);
     bool settle();
     Result dispatch(const Event& event);
+    Result takeOrRevert(const Event& event);
 
     void select(Control& control);
     void setFocus(Control& control);
@@ -138,6 +142,7 @@ private:
 
     Control* focus_ = nullptr;
     bool selectedByRule_ = false;
+    bool interrupted_ = false; ///< while handling the current input
     bool unsettled_ = false;
     std::optional<Edit> edit_;
     std::vector<Event> events_;
