@@ -18,12 +18,12 @@ constexpr const char* MoreWork = R"(
     INSERT INTO INTransHdr (SiteID, Sys, EntityID, PeriodID, TrType, TransCode, TrNo, TrDate, SuppID, Approved) VALUES
         ('MAIN', 98, 'FILMS', {period}, 'LT', 20, 'LT24030098', '{today}', NULL, 1),
         ('MAIN', 99, 'FILMS', {period}, 'GR', 1, 'GR24030099', '{today}', 'S100', 1);
-    WITH RECURSIVE counted (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 2000)
+    WITH RECURSIVE counted (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < 4000)
     INSERT INTO INTransDtl (SiteID, Sys, LineNo, Transcode, ItemID, LocationID, QT, UnitID)
         SELECT 'MAIN', 99, n, 1, CASE WHEN n % 2 = 0 THEN 'RM-EVOH' ELSE 'RM-SLIP' END, 'RM-QA', 10, 'KG' FROM counted;
     INSERT INTO INTransDtl (SiteID, Sys, LineNo, Transcode, ItemID, LocationID, QT, UnitID) VALUES
-        ('MAIN', 98, 1, 20, 'RM-EVOH', 'RM-QA', -10070, 'KG'),
-        ('MAIN', 98, 2, 20, 'RM-EVOH', 'RM-STOCK', 10070, 'KG');
+        ('MAIN', 98, 1, 20, 'RM-EVOH', 'RM-QA', -20070, 'KG'),
+        ('MAIN', 98, 2, 20, 'RM-EVOH', 'RM-STOCK', 20070, 'KG');
 )";
 
 } // namespace

@@ -63,7 +63,7 @@ void Worker::work()
     become(below(2) == 0 ? "QC1" : "QC2");
     if (verb == Create || numbers.empty())
         create(paperwork);
-    else
+    else if (verb != Void || tablesOf(paperwork.kind).voided)
         actOn(paperwork, numbers[below(std::ssize(numbers))], verb);
 }
 
@@ -72,9 +72,10 @@ void Worker::workThroughEverything()
     for (const Paperwork& paperwork : allPaperwork()) {
         become("QC1");
         const std::string number = create(paperwork).value();
-        actOn(paperwork, number, Verb::Approve);
-        actOn(paperwork, number, Verb::Unapprove);
-        actOn(paperwork, create(paperwork).value(), Verb::Void);
+        const bool voidable = tablesOf(paperwork.kind).voided;
+        if (!actOn(paperwork, number, Verb::Approve) || !actOn(paperwork, number, Verb::Unapprove)
+            || (voidable && !actOn(paperwork, create(paperwork).value(), Verb::Void)))
+            throw script::Failure("every deed is acknowledged in " + paperwork.list, "a refusal");
     }
 }
 
@@ -101,38 +102,41 @@ std::optional<std::string> Worker::create(const Paperwork& paperwork)
     return number;
 }
 
-void Worker::actOn(const Paperwork& paperwork, const std::string& number, Verb verb)
+bool Worker::actOn(const Paperwork& paperwork, const std::string& number, Verb verb)
 {
     person_.does({{"open", paperwork.list}, {"sort", "No"}, {"type", "Search", number}, {"row", number}});
     const Deed deed{verb, paperwork.kind, number, login_};
-    if (verb == Verb::Unapprove || (verb == Verb::Approve && below(3) == 0))
-        actOnForm(deed);
-    else if (verb == Verb::Approve || tablesOf(paperwork.kind).voided)
-        actInList(deed);
+    const bool onForm = verb == Verb::Unapprove || (verb == Verb::Approve && below(3) == 0);
+    const bool acknowledged = onForm ? actOnForm(deed) : actInList(deed);
     person_.does({{"press", "Exit"}, {"expect", "windows", "0"}});
+    return acknowledged;
 }
 
-void Worker::actInList(const Deed& deed)
+bool Worker::actInList(const Deed& deed)
 {
     journal_.begin(deed);
     const bool pressed = person_.pressesIfEnabled(deed.verb == Verb::Void ? "Void" : "Approve");
     if (person_.message().value_or("").starts_with("Are you sure"))
         person_.does({{"message", "...", "Yes"}});
-    journal_.end(pressed && !isRefused());
+    const bool acknowledged = pressed && !isRefused();
+    journal_.end(acknowledged);
+    return acknowledged;
 }
 
 /// The form's one button does whichever the user's row is open to.
-void Worker::actOnForm(Deed deed)
+bool Worker::actOnForm(Deed deed)
 {
     person_.does({{"press", "Change"}, {"tab", "Approval"}, {"list", "1"}, {"row", login_}});
     deed.verb = person_.sees("Unapprove") ? Verb::Unapprove : Verb::Approve;
     journal_.begin(deed);
     const bool pressed = person_.pressesIfEnabled(deed.verb == Verb::Unapprove ? "Unapprove" : "Approve");
-    journal_.end(pressed && !isRefused());
+    const bool acknowledged = pressed && !isRefused();
+    journal_.end(acknowledged);
 
     // OK renews the approval rows of a document that nobody has approved.
     if (below(2) == 0 || !person_.pressesIfEnabled("OK") || isRefused())
         person_.does({{"press", "Cancel"}});
+    return acknowledged;
 }
 
 bool Worker::isRefused()

@@ -16,7 +16,7 @@ public:
 
     /// One random piece of work, from opening a list to closing it.
     void work();
-    /// Takes two documents of each kind through every deed. Only while nobody else is at work.
+    /// Takes two documents of each kind through every deed, none of which may be refused.
     void workThroughEverything();
 
 private:
@@ -24,9 +24,10 @@ private:
     void become(const std::string& login);
     /// The number of the new document; nothing when another user was quicker.
     std::optional<std::string> create(const Paperwork& paperwork);
-    void actOn(const Paperwork& paperwork, const std::string& number, Verb verb);
-    void actInList(const Deed& deed);
-    void actOnForm(Deed deed);
+    /// These three answer whether the deed was acknowledged.
+    bool actOn(const Paperwork& paperwork, const std::string& number, Verb verb);
+    bool actInList(const Deed& deed);
+    bool actOnForm(Deed deed);
     /// Answers the message that tells of another user's work, if one is up.
     [[nodiscard]] bool isRefused();
 
