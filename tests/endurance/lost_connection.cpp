@@ -117,8 +117,7 @@ TEST_P(LostConnection, AnEntryKeepsItsTextUntilItCanBeChecked)
 
     crashServer();
     person.does({{"key", "Tab"}});
-    while (person.message())
-        person.does(AnswerFileError);
+    person.does(AnswerFileError);
     startServer();
     person.does({{"expect", "focus", prompt}, {"expect", "field", prompt, text}, {"key", "Tab"}});
     finishNewDocument({paperwork.source.begin() + 1, paperwork.source.end()});
@@ -146,11 +145,8 @@ TEST_P(LostConnection, AListApprovesOnlyWhenAskedAgain)
     person.does({{"press", "Approve"}, {"expect", "disabled", "Approve"}});
     crashServer();
     // Nobody is trapped in a window while the server is away.
-    person.does({{"close"}});
-    while (person.message())
-        person.does(AnswerFileError);
+    person.does({{"close"}, {"expect", "windows", "0"}});
     startServer();
-    person.does({{"expect", "windows", "0"}});
     EXPECT_EQ(approvals(), 1);
     person.does({{"expect", "sql", "SELECT count(*) FROM VQExceptionLog WHERE EventStr LIKE '% approve %'", "1"}});
 }

@@ -381,8 +381,9 @@ Result Window::guarded(const Rule& work)
     try {
         return work();
     } catch (const std::exception& failure) {
-        interrupted_ = interrupted_ || isInterruption(failure);
-        report(failure);
+        // One box for an interruption, however many rules of this input run into it.
+        if (!isInterruption(failure) || !std::exchange(interrupted_, true))
+            report(failure);
         return ResultEventDone;
     }
 }
