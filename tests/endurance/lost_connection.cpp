@@ -3,6 +3,7 @@
 #include "endurance/person.h"
 #include "platform/routines/approval.h"
 #include "support/invariants.h"
+#include "support/long_run.h"
 
 #include <gmock/gmock.h>
 
@@ -151,7 +152,7 @@ TEST_P(LostConnection, AListApprovesOnlyWhenAskedAgain)
     person.does({{"expect", "sql", "SELECT count(*) FROM VQExceptionLog WHERE EventStr LIKE '% approve %'", "1"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, LostConnection, testing::Range(0, 3),
+INSTANTIATE_TEST_SUITE_P(EachKind, LostConnection, testing::Range(0, isLongRun() ? 3 : 1),
                          [](const auto& each) { return allPaperwork().at(each.param).list; });
 
 } // namespace

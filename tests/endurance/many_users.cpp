@@ -1,6 +1,7 @@
 // Processes that work on the same documents at once, and processes that are killed while they do.
 #include "endurance/worker.h"
 #include "support/invariants.h"
+#include "support/long_run.h"
 #include "support/processes.h"
 
 #include <gmock/gmock.h>
@@ -16,12 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::IsEmpty;
-
-bool isLongRun()
-{
-    const char* value = std::getenv("KORVA_LONG_RUN");
-    return value && std::string_view(value) == "1";
-}
 
 /// Counts statements that write or commit, not time, so that however slow the machine is, most of the moments lie in or
 /// just after a transaction.
