@@ -27,21 +27,13 @@ Browse transactionLots(std::string title, const Condition& where)
                         ListColumn("Other Ref.", INT4.TrManualRef2, "@s25").width(14)}};
 }
 
-class InventoryLookup : public ListWindow {
-public:
-    explicit InventoryLookup(Browse browse) : ListWindow(std::move(browse))
-    {
-        layout(locator, list, buttonBar());
-        exitButton.setCaption("E&xit");
-    }
-};
-
 /// Lists lines or lots of one conversion, whose header it leaves in INT4.
-class ConversionPartLookup : public InventoryLookup {
+class ConversionPartLookup : public ListWindow {
 public:
     ConversionPartLookup(std::string conversion, Browse browse)
-        : InventoryLookup(std::move(browse)), number(std::move(conversion))
+        : ListWindow(std::move(browse)), number(std::move(conversion))
     {
+        layout(locator, list, buttonBar());
     }
 
 private:
@@ -77,7 +69,7 @@ void SelectReceiptFG()
 {
     const Condition uncertified = VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
                                   && isProductionUpTo(INICAH.Date_()) && !exists(certificatesOfTransaction());
-    InventoryLookup(transactionLots("Select Receipt FG", uncertified)).RUN();
+    runLookup(transactionLots("Select Receipt FG", uncertified));
 }
 
 void SelectINItemConversion()
@@ -86,7 +78,7 @@ void SelectINItemConversion()
         transactionLots("Select Item Conversion",
                         isConversionUpTo(INICAH.Date_()) && INT2.Transcode == InventoryTranscode::ItemConversion);
     lots.columns.push_back({"Line No", INT2.LineNo, "@n-14"});
-    InventoryLookup(std::move(lots)).RUN();
+    runLookup(std::move(lots));
 }
 
 void SelectINLineItemConversion(const std::string& conversion)

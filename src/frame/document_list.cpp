@@ -21,7 +21,6 @@ DocumentList::DocumentList(DocumentKind kind, const Security& security, Browse b
     : ListWindow(security, ofUsersTypes(kind, std::move(browse))), kind_(kind), checks_(std::move(checks))
 {
     notifySuite(Notice::CountAndAccess);
-    exitButton.setCaption("E&xit");
     govern("Approve", {approveButton}, denial);
     govern("Print", {printButton}, denial);
     govern("Reprint", {reprintButton}, denial);

@@ -69,7 +69,6 @@ public:
                                Row{Text{"Total Cost", [this] { return material + labor + overhead; }, Amount},
                                    Text{currency, "@s3"}}}},
             Buttons{exitButton});
-        exitButton.setCaption("E&xit");
     }
 
 private:

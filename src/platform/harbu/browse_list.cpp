@@ -305,8 +305,6 @@ void KWBSQL1::CALLUPDATE(Request request)
     else
         RESET();
     select();
-    if (afterUpdate_)
-        afterUpdate_(request, completed);
 }
 
 void KWBSQL1::activate(bool byDoubleClick)

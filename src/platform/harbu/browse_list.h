@@ -99,8 +99,6 @@ public:
     /// Hides the field's column, or brings it back.
     void showColumn(const Column& field, bool shown);
 
-    /// Runs after the form has returned and the list has caught up.
-    void afterUpdate(std::function<void(Request request, bool completed)> rule) { afterUpdate_ = std::move(rule); }
     [[nodiscard]] bool hasForm() const { return static_cast<bool>(browse_.form); }
 
     /// Makes the list a lookup's: the button and a double click hand over the current row, and it opens on the row
@@ -152,7 +150,6 @@ private:
 
     Button* selectButton_ = nullptr;
     Condition start_;
-    std::function<void(Request, bool)> afterUpdate_;
 
     std::unique_ptr<RowPager> pager_; ///< null until the list is open
     std::shared_ptr<const RowsView> cells_ = std::make_shared<RowsView>();

@@ -31,7 +31,7 @@ protected:
     KWBLOCMANAGER locator{list};
     /// A lookup that hands over more than the row adds an accepted rule here; every way of selecting runs it.
     Button selectButton{"&Select", Icon::Select};
-    Button exitButton{"Exit", Icon::Exit};
+    Button exitButton{"E&xit", Icon::Exit};
 
 private:
     Result prepareRecord() final;

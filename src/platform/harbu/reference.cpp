@@ -53,8 +53,7 @@ Reference::Reference(std::string prompt, const Binding& binding, const Column& k
                      Procedure lookup, WhenUnknown whenUnknown, States states)
     : LookupEntry(prompt, binding, pictureFor(binding.type(), key.type()), key, std::move(lookup), states),
       description([this, &describing] { return row_ ? row_->value(describing) : Value(); }, "@s255"),
-      whenUnknown_(whenUnknown),
-      blankAllowed_(whenUnknown != RestoreWhenUnknown)
+      whenUnknown_(whenUnknown)
 {
     if (&describing != &key) {
         std::erase(prompt, '&');
@@ -95,7 +94,7 @@ void Reference::refresh()
 Result Reference::check()
 {
     const auto passes = [this] {
-        return find(acceptable_ ? acceptable_() : Condition()) || (blank() && blankAllowed_);
+        return find(acceptable_ ? acceptable_() : Condition()) || (blank() && whenUnknown_ != RestoreWhenUnknown);
     };
     if (passes() || (whenUnknown_ == LookUpWhenUnknown && runLookup() && passes()))
         return ResultContinue;

@@ -36,7 +36,7 @@ private:
 /// What becomes of a value that names no acceptable row. Except when it is kept, the entry is selected again.
 enum WhenUnknown {
     ClearWhenUnknown,
-    RestoreWhenUnknown, ///< the previous value comes back, also for a blank one unless that is allowed
+    RestoreWhenUnknown, ///< the previous value comes back, also for a blank one
     LookUpWhenUnknown,  ///< the lookup opens; cancelling it brings the previous value back
     KeepWhenUnknown,    ///< it is accepted all the same, without a description
 };
@@ -61,7 +61,6 @@ public:
     void within(std::function<Condition()> condition) { scope_ = std::move(condition); }
     /// Runs for an unknown value while that is still in place, to show a message or clear what depends on it.
     void onUnknown(std::function<void()> rule) { onUnknown_ = std::move(rule); }
-    void allowBlank() { blankAllowed_ = true; }
 
     /// The whole row that the value names, also after a rule has set the value. No record buffer is touched.
     [[nodiscard]] const std::optional<Record>& row();
@@ -72,7 +71,6 @@ private:
     void refresh() override;
 
     WhenUnknown whenUnknown_;
-    bool blankAllowed_;
     std::function<Condition()> acceptable_;
     std::function<Condition()> scope_;
     std::function<void()> onUnknown_;
