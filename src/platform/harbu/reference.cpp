@@ -51,13 +51,12 @@ Result LookupEntry::takeEvent(EventKind event)
 
 Reference::Reference(std::string prompt, const Binding& binding, const Column& key, const Column& describing,
                      Procedure lookup, WhenUnknown whenUnknown, States states)
-    : LookupEntry(prompt, binding, pictureFor(binding.type(), key.type()), key, std::move(lookup), states),
+    : LookupEntry(std::move(prompt), binding, pictureFor(binding.type(), key.type()), key, std::move(lookup), states),
       description([this, &describing] { return row_ ? row_->value(describing) : Value(); }, "@s255"),
       whenUnknown_(whenUnknown)
 {
     if (&describing != &key) {
-        std::erase(prompt, '&');
-        description.setTip(prompt.substr(0, prompt.find_last_not_of(": ") + 1) + " Description");
+        description.setTip(plainCaption() + " Description");
         description.setWidth(std::min(describing.type().size, 36));
         addChild(description);
     }

@@ -19,6 +19,14 @@ Control::Control(ControlKind kind, std::string caption, States states)
 Control::Control(Control&&) noexcept = default;
 Control::~Control() = default;
 
+std::string Control::plainCaption() const
+{
+    std::string plain = caption_;
+    std::erase(plain, '&');
+    plain.erase(plain.find_last_not_of(": ") + 1);
+    return plain;
+}
+
 void Control::set(States states, bool on)
 {
     states_ = on ? states_ | states : states_ & ~states;

@@ -86,6 +86,8 @@ public:
 
     [[nodiscard]] ControlKind kind() const { return kind_; }
     [[nodiscard]] const std::string& caption() const { return caption_; }
+    /// The caption as a sentence names it: "&Reason ID :" is "Reason ID".
+    [[nodiscard]] std::string plainCaption() const;
     void setCaption(std::string caption) { caption_ = std::move(caption); }
     void setTip(std::string tip) { tip_ = std::move(tip); }
     void setIcon(Icon icon) { icon_ = icon; }

@@ -17,12 +17,9 @@ namespace {
 std::atomic<int> lastWindowId = 0;
 thread_local Window* innermost = nullptr;
 
-/// "&Reason ID :" is "Reason ID".
 std::string nameOf(const Control& control)
 {
-    std::string name = control.caption();
-    std::erase(name, '&');
-    name.erase(name.find_last_not_of(": ") + 1);
+    const std::string name = control.plainCaption();
     return name.empty() ? "This field" : trimmed(name);
 }
 
