@@ -179,7 +179,7 @@ Result DocumentForm::confirmDelete()
     bool deleted = false;
     inTransaction([&] {
         // Someone may have approved it since the form opened.
-        if (document().holdHeader() && !mayDelete())
+        if (document().holdHeader(Lock::Keys) && !mayDelete())
             return;
         update(tables_.header, {{tables_.changedBy, GLO.CURRENTLOGIN}}, document().rowsIn(tables_.header));
         DeleteRow(tables_.header);
@@ -194,7 +194,7 @@ Result DocumentForm::confirmDelete()
 void DocumentForm::discardRecord()
 {
     atomically([this] {
-        if (document().holdHeader() && !stateOf(document()).locked())
+        if (document().holdHeader(Lock::Keys) && !stateOf(document()).locked())
             UpdateForm::discardRecord();
     });
 }

@@ -46,7 +46,7 @@ struct Query::Clauses {
     std::vector<Ordering> order;
     PageStart start;
     std::optional<int> limit;
-    bool forUpdate = false;
+    std::optional<Lock> forUpdate;
 
     [[nodiscard]] Columns identity() const
     {
@@ -122,8 +122,11 @@ struct Query::Clauses {
         sql.text += orderClause();
         if (limit)
             sql.text += " LIMIT " + std::to_string(*limit);
+        // Adding a row that refers to a locked one asks for a lock that only the stronger one excludes; taking that
+        // for no reason lets two such writers wait for each other.
         if (forUpdate && engine() == Engine::PostgreSQL)
-            sql.text += " FOR UPDATE OF " + quotedIdentifier(table->prefix());
+            sql.text += std::string(*forUpdate == Lock::Keys ? " FOR UPDATE OF " : " FOR NO KEY UPDATE OF ")
+                        + quotedIdentifier(table->prefix());
         return sql;
     }
 
@@ -195,9 +198,9 @@ Query Query::limit(int rows) const
     return with([&](Clauses& clauses) { clauses.limit = std::max(rows, 0); });
 }
 
-Query Query::forUpdate() const
+Query Query::forUpdate(Lock lock) const
 {
-    return with([](Clauses& clauses) { clauses.forUpdate = true; });
+    return with([lock](Clauses& clauses) { clauses.forUpdate = lock; });
 }
 
 Query Query::seek(const Columns& order, Direction direction, const std::vector<Value>& start, bool inclusive) const

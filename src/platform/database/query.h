@@ -79,6 +79,9 @@ Condition operator>=(const Column& left, const Column& right);
 
 enum class Direction { Ascending, Descending };
 
+/// What a transaction that locks rows means to do with them.
+enum class Lock { Columns, Keys };
+
 /// Each step answers a new query; the last ones run it and throw DatabaseError. None touches a record buffer.
 class Query {
 public:
@@ -100,8 +103,9 @@ public:
     /// Adds to the order so far, with null sorting as blank. Ties, and a query without an order, go by `identity`.
     [[nodiscard]] Query orderBy(const Column& column, Direction direction = Direction::Ascending) const;
     [[nodiscard]] Query limit(int rows) const;
-    /// Inside a transaction: keeps others from changing the first table's rows until it ends.
-    [[nodiscard]] Query forUpdate() const;
+    /// Inside a transaction: keeps others from changing the first table's rows until it ends. Rows that refer to
+    /// them may still be added meanwhile, unless the lock is for changing their keys or deleting them.
+    [[nodiscard]] Query forUpdate(Lock lock = Lock::Columns) const;
 
     /// One page of a long list: orders by `order`, all in one direction, and keeps the rows after the one that has
     /// the values `start` there (and that one too, when `inclusive`). Without `start`, from the beginning.

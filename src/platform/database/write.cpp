@@ -131,7 +131,7 @@ int writeEachRow(const Table& table, const Condition& where, Write write)
 {
     return atomically([&] {
         int written = 0;
-        for (const Record& row : from(table).where(where).forUpdate().rows())
+        for (const Record& row : from(table).where(where).forUpdate(Lock::Keys).rows())
             written += write(row);
         return written;
     });

@@ -77,9 +77,9 @@ std::optional<Record> Document::header() const
     return findRow(tables().header, key_);
 }
 
-std::optional<Record> Document::holdHeader() const
+std::optional<Record> Document::holdHeader(Lock lock) const
 {
-    return from(tables().header).where(rowsIn(tables().header)).forUpdate().first();
+    return from(tables().header).where(rowsIn(tables().header)).forUpdate(lock).first();
 }
 
 } // namespace korva

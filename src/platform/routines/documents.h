@@ -45,8 +45,8 @@ public:
     [[nodiscard]] Condition rowsIn(const Table& table) const;
     [[nodiscard]] std::optional<Record> header() const;
     /// Inside a transaction: the header, which nobody else can change until it ends. Whoever changes a document or its
-    /// approval rows takes this first, so that they take turns.
-    [[nodiscard]] std::optional<Record> holdHeader() const;
+    /// approval rows takes this first, so that they take turns. Whoever deletes it says so.
+    [[nodiscard]] std::optional<Record> holdHeader(Lock lock = Lock::Columns) const;
 
 private:
     DocumentKind kind_;
