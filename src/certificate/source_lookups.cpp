@@ -67,7 +67,8 @@ void SelectProductionOrderCOA(int mode, const std::string& workCenter)
 
 void SelectReceiptFG()
 {
-    const Condition uncertified = VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
+    // The kept keys find the few receipts that no certificate names; the condition itself judges them.
+    const Condition uncertified = isKeptIn(MFUR) && VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
                                   && isProductionUpTo(INICAH.Date_()) && !exists(certificatesOfTransaction());
     runLookup(transactionLots("Select Receipt FG", uncertified));
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace korva {
 
@@ -135,6 +136,88 @@ std::string viewDefinition(const Table& view)
            + std::string(view.viewSelect()) + "\n) SELECT " + joined(results, ", ") + " FROM declared;\n";
 }
 
+/// `condition` about the row that NEW names, made about the one that `row` names.
+std::string aboutRow(std::string_view condition, std::string_view row)
+{
+    std::string text(condition);
+    const auto partOfName = [&](std::size_t at) {
+        return at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+    };
+    for (auto at = text.find("NEW."); at != std::string::npos; at = text.find("NEW.", at + 4))
+        if (!partOfName(at))
+            text.replace(at, 3, row);
+    return text;
+}
+
+std::string sameKey(const Columns& columns, const std::string& left, std::string_view row)
+{
+    std::vector<std::string> terms;
+    for (const ColumnRef column : columns)
+        terms.push_back(left + sqlName(*column) + " = " + std::string(row) + '.' + sqlName(*column));
+    return joined(terms, " AND ");
+}
+
+/// Brings the kept keys up to date for the rows of the base that the written row selects.
+std::string refreshedKeys(const Table& kept, const KeysOf::Source& source, std::string_view row)
+{
+    const KeysOf& keys = *kept.keysOf();
+    const Columns& key = keys.base.primaryKey().columns;
+    std::vector<std::string> qualified;
+    for (const ColumnRef column : key)
+        qualified.push_back(qualifiedName(*column));
+    const std::string selected = "SELECT " + joined(qualified, ", ") + " FROM " + aliasedName(keys.base) + " WHERE ";
+    const bool ownRow = source.rows.empty();
+    const std::string rows = ownRow ? sameKey(key, quotedIdentifier(keys.base.prefix()) + '.', row)
+                                    : aboutRow(source.rows, row);
+    // A base row's old key may be gone from the base.
+    const std::string deleted = ownRow ? sameKey(key, "", row) : '(' + nameList(key) + ") IN (" + selected + rows + ')';
+    // Someone who wrote the same rows at the same time may have added the key already.
+    return "DELETE FROM " + sqlName(kept) + " WHERE " + deleted + ";\n" + "INSERT INTO " + sqlName(kept) + " ("
+           + nameList(key) + ") " + selected + '(' + rows + ") AND (" + std::string(keys.where)
+           + ") ON CONFLICT DO NOTHING;\n";
+}
+
+std::string triggerDefinition(const Table& kept, const KeysOf::Source& source, std::string_view event)
+{
+    const std::string name = quotedIdentifier(lowerCase(std::string(kept.name()) + '_'
+                                                        + std::string(source.table.name()) + '_' + std::string(event)));
+    std::string body;
+    if (event != "INSERT")
+        body += refreshedKeys(kept, source, "OLD");
+    if (event != "DELETE")
+        body += refreshedKeys(kept, source, "NEW");
+    std::string when = std::string(event);
+    if (event == "UPDATE") {
+        Columns watched = source.watched;
+        if (source.rows.empty())
+            for (const ColumnRef column : source.table.primaryKey().columns)
+                if (!isAmong(*column, watched))
+                    watched.push_back(column);
+        when += " OF " + nameList(watched);
+    }
+    const std::string trigger = "CREATE TRIGGER " + name + " AFTER " + when + " ON " + sqlName(source.table)
+                                + " FOR EACH ROW ";
+    if (onSQLite())
+        return trigger + "BEGIN\n" + body + "END;\n";
+    return "CREATE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN\n" + body
+           + "RETURN NULL;\nEND $$;\n" + trigger + "EXECUTE FUNCTION " + name + "();\n";
+}
+
+std::string triggerDefinitions(const Table& kept)
+{
+    const Columns& key = kept.keysOf()->base.primaryKey().columns;
+    if (kept.columns().size() != key.size()
+        || !std::ranges::equal(kept.columns(), key, [](ColumnRef left, ColumnRef right) {
+               return left->name() == right->name();
+           }))
+        throw std::logic_error(std::string(kept.name()) + " must have the columns of its base's primary key.");
+    std::string script;
+    for (const KeysOf::Source& source : kept.keysOf()->sources)
+        for (const std::string_view event : {"INSERT", "UPDATE", "DELETE"})
+            script += triggerDefinition(kept, source, event);
+    return script;
+}
+
 } // namespace
 
 std::string sqlType(const ValueType& type)
@@ -167,17 +250,20 @@ std::string catalogueDefinitions()
     std::string tables;
     std::string relations;
     std::string views;
+    std::string triggers;
     for (const Table* table : catalogue()) {
         if (table->isView()) {
             views += viewDefinition(*table);
             continue;
         }
         tables += tableDefinition(*table) + indexDefinitions(*table);
+        if (table->keysOf())
+            triggers += triggerDefinitions(*table);
         if (!onSQLite())
             for (const Relation* relation : table->relations())
                 relations += "ALTER TABLE " + sqlName(*table) + " ADD " + foreignKey(*relation) + ";\n";
     }
-    return tables + relations + views;
+    return tables + relations + views + triggers;
 }
 
 } // namespace korva

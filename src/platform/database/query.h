@@ -74,6 +74,8 @@ Condition operator>=(const Column& left, const Column& right);
 [[nodiscard]] Condition contains(const Column& column, std::string_view part);
 /// Each column equals the value at its place.
 [[nodiscard]] Condition matches(const Columns& columns, const std::vector<Value>& values);
+/// The first table's row is one whose key `kept` holds (see KeysOf): found by that key, without reading the others.
+[[nodiscard]] Condition isKeptIn(const Table& kept);
 /// The row of `table` with the primary key that `row` has.
 [[nodiscard]] Condition hasKeyOf(const Table& table, const Record& row);
 

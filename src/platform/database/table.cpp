@@ -132,6 +132,12 @@ ViewOf::ViewOf(Table* table, std::string_view select)
     table->select_ = select;
 }
 
+KeysOf::KeysOf(Table* table, const Table& baseTable, std::string_view condition, std::vector<Source> writers)
+    : base(baseTable), where(condition), sources(std::move(writers))
+{
+    table->keysOf_ = this;
+}
+
 Table::Table(std::string_view name, std::string_view prefix)
     : name_(name), prefix_(prefix), number_(records().size()), columns_(std::make_shared<Columns>())
 {

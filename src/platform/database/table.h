@@ -181,6 +181,27 @@ struct ViewOf {
     ViewOf(Table* table, std::string_view select);
 };
 
+/// Makes its table, whose columns are those of the primary key of `base`, hold the keys of exactly the rows of `base`
+/// for which `where` holds. Triggers of the database itself keep it so, whoever writes, so that a list can find the
+/// rows that such a condition selects without reading all of `base`, as no index can hold what is absent.
+struct KeysOf {
+    /// A written row of `table` can change whether the rows of `base` that `rows` selects belong. Only a change of
+    /// a `watched` column can. `rows` is empty for `base` itself, whose written row is that of its own key.
+    struct Source {
+        const Table& table;
+        std::string_view rows;
+        Columns watched;
+    };
+
+    /// The conditions are SQL that both engines take, naming `base` by its record prefix and the written row NEW.
+    KeysOf(Table* table, const Table& base, std::string_view where, std::vector<Source> sources);
+    KeysOf(const KeysOf&) = delete;
+
+    const Table& base;
+    std::string_view where;
+    std::vector<Source> sources;
+};
+
 class Table {
 public:
     /// A second record of an already declared name is one more buffer and alias for the same table.
@@ -196,6 +217,8 @@ public:
     [[nodiscard]] const std::vector<const Relation*>& relations() const { return relations_; }
     [[nodiscard]] bool isView() const { return !select_.empty(); }
     [[nodiscard]] std::string_view viewSelect() const { return select_; }
+    /// Null unless the database keeps the table's rows by itself.
+    [[nodiscard]] const KeysOf* keysOf() const { return keysOf_; }
 
     /// This thread's.
     [[nodiscard]] RecordBuffer& buffer() const;
@@ -208,10 +231,12 @@ private:
     friend struct Key;
     friend struct Relation;
     friend struct ViewOf;
+    friend struct KeysOf;
 
     std::string_view name_;
     std::string_view prefix_;
     std::string_view select_;
+    const KeysOf* keysOf_ = nullptr;
     std::size_t number_;
     std::shared_ptr<Columns> columns_;
     const Key* primaryKey_ = nullptr;

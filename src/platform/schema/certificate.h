@@ -84,6 +84,21 @@ struct INItemCaHdrApproval : ApprovalTable {
 };
 RECORD(INItemCaHdrApproval, INICAHAP);
 
+/// The approved finished-goods receipts of production that no certificate, but a void one, names.
+struct MF_UncertifiedReceipt : Table {
+    FIELD(SiteID, Text, 10);
+    FIELD(Sys, Long);
+    PrimaryKey primary{{SiteID, Sys}};
+    KeysOf keys{this, INT4,
+                R"(INT4.Mf = 1 AND coalesce(INT4.Pos_, 0) = 0 AND INT4.Approved = 1 AND coalesce(INT4.Void_, 0) = 0
+                   AND EXISTS (SELECT 1 FROM VQTrType AS t WHERE t.TrType = INT4.TrType AND t.TransCode = 5)
+                   AND NOT EXISTS (SELECT 1 FROM INItemCaHdr AS c WHERE c.INNo = INT4.TrNo AND coalesce(c.Void_, 0) = 0))",
+                {{INT4, {}, {INT4.TrType, INT4.TrNo, INT4.Mf, INT4.Pos_, INT4.Approved, INT4.Void_}},
+                 {VQT, "INT4.TrType = NEW.TrType", {VQT.TrType, VQT.TransCode}},
+                 {INICAH, "INT4.TrNo = NEW.INNo", {INICAH.INNo, INICAH.Void_}}}};
+};
+RECORD(MF_UncertifiedReceipt, MFUR);
+
 /// The lines of the approved finished-goods receipts of the orders made from each production request.
 struct vMF_ProductReceivePR : Table {
     FIELD(SiteID, Text, 10); // of the receipt

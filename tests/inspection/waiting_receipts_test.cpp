@@ -1,0 +1,46 @@
+// The goods receipts that wait for inspection are known at once, whoever wrote the receipt, its sheets or locations.
+#include "inspection/receipts.h"
+#include "platform/schema/inspection.h"
+#include "support/database_test.h"
+#include "support/kept_keys.h"
+
+namespace korva {
+namespace {
+
+using WaitingReceiptsDb = DatabaseTest;
+
+TEST_F(WaitingReceiptsDb, FollowReceiptsSheetsAndLocations)
+{
+    executeScript("INSERT INTO INLocation (LocationID, QA_) VALUES ('QA', 1), ('STOCK', 0)");
+    expectKeptAlong(
+        MFWR, from(INT4).where(receiptWaitsForInspection()),
+        {
+            {"INSERT INTO INTransHdr (SiteID, Sys, TransCode, TrNo, Approved) VALUES ('S', 1, 1, 'GR1', 0);"
+             "INSERT INTO INTransDtl (SiteID, Sys, LineNo, LocationID) VALUES ('S', 1, 1, 'QA'), ('S', 1, 2, 'STOCK')",
+             {}},
+            {"UPDATE INTransHdr SET Approved = 1", {"GR1"}},
+            {"INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo) VALUES ('A', 'GR1', 1)", {}},
+            {"UPDATE INItemInspectSheet SET Void_ = 1", {"GR1"}},
+            {"INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo, Void_) VALUES ('B', 'GR1', 1, NULL)", {}},
+            {"UPDATE INTransDtl SET LocationID = 'QA' WHERE LineNo = 2", {"GR1"}},
+            {"UPDATE INLocation SET QA_ = NULL WHERE LocationID = 'QA'", {}},
+            {"UPDATE INLocation SET QA_ = 1 WHERE LocationID = 'QA'", {"GR1"}},
+            {"INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo) VALUES ('C', 'GR1', 2)", {}},
+            {"UPDATE INItemInspectSheet SET OrderNo = 'GR2' WHERE LaNo = 'C'", {"GR1"}},
+            {"INSERT INTO INTransHdr (SiteID, Sys, TransCode, TrNo, Approved) VALUES ('S', 2, 1, 'GR2', 1);"
+             "INSERT INTO INTransDtl (SiteID, Sys, LineNo, LocationID) VALUES ('S', 2, 1, 'QA'), ('S', 2, 2, 'QA')",
+             {"GR1", "GR2"}},
+            {"DELETE FROM INItemInspectSheet WHERE LaNo = 'C'", {"GR1", "GR2"}},
+            {"UPDATE INTransHdr SET TrNo = 'GR9' WHERE TrNo = 'GR1'", {"GR2", "GR9"}},
+            {"UPDATE INTransHdr SET Sys = 5 WHERE TrNo = 'GR2'", {"GR2", "GR9"}},
+            {"DELETE FROM INTransDtl WHERE Sys = 5", {"GR9"}},
+            {"UPDATE INTransHdr SET TransCode = 5", {}},
+            {"UPDATE INTransHdr SET TransCode = 1", {"GR9"}},
+            {"DELETE FROM INLocation WHERE LocationID = 'QA'", {}},
+            {"INSERT INTO INLocation (LocationID, QA_) VALUES ('QA', 1)", {"GR9"}},
+            {"DELETE FROM INTransHdr WHERE TrNo = 'GR9'", {}},
+        });
+}
+
+} // namespace
+} // namespace korva
