@@ -67,10 +67,12 @@ void SelectProductionOrderCOA(int mode, const std::string& workCenter)
 
 void SelectReceiptFG()
 {
-    // The kept keys find the few receipts that no certificate names; the condition itself judges them.
-    const Condition uncertified = isKeptIn(MFUR) && VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
+    const Condition uncertified = VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
                                   && isProductionUpTo(INICAH.Date_()) && !exists(certificatesOfTransaction());
-    runLookup(transactionLots("Select Receipt FG", uncertified));
+    Browse lots = transactionLots("Select Receipt FG", uncertified);
+    // The kept keys find the few receipts that no certificate names; the condition itself judges them.
+    lots.from = lots.from.through(MFUR);
+    runLookup(std::move(lots));
 }
 
 void SelectINItemConversion()

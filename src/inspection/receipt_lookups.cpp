@@ -11,11 +11,10 @@ void SelectReceiving(Date sheetDate)
 {
     runLookup({
         .title = "Select Receiving No",
-        .from = from(INT4),
         // The kept keys find the few receipts that wait; the condition itself judges them.
-        .where = isKeptIn(MFWR) && INT4.SiteID == GLO.CURRENTSITEID && INT4.EntityID == GLO.CURRENTENTITYID
-                 && INT4.TrDate <= sheetDate && between(INT4.PeriodID, GLO.PERIOD1, GLO.PERIOD2)
-                 && receiptWaitsForInspection(),
+        .from = from(INT4).through(MFWR),
+        .where = INT4.SiteID == GLO.CURRENTSITEID && INT4.EntityID == GLO.CURRENTENTITYID && INT4.TrDate <= sheetDate
+                 && between(INT4.PeriodID, GLO.PERIOD1, GLO.PERIOD2) && receiptWaitsForInspection(),
         .columns = {{"Transaction No", INT4.TrNo, "@s15"},
                     {"Date", INT4.TrDate, "@d6-"},
                     {"Manual Ref", INT4.TrManualRef, "@s25"}},

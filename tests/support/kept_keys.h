@@ -25,7 +25,7 @@ inline void expectKeptAlong(const Table& kept, const Query& selected, const std:
     };
     for (const auto& [sql, expected] : steps) {
         executeScript(sql);
-        EXPECT_EQ(numbers(from(INT4).where(isKeptIn(kept))), expected) << sql;
+        EXPECT_EQ(numbers(from(INT4).through(kept)), expected) << sql;
         EXPECT_EQ(numbers(selected), expected) << sql;
     }
 }

@@ -283,15 +283,6 @@ Condition matches(const Columns& columns, const std::vector<Value>& values)
     return all;
 }
 
-Condition isKeptIn(const Table& kept)
-{
-    std::vector<std::string> key;
-    for (const ColumnRef column : kept.keysOf()->base.primaryKey().columns)
-        key.push_back(qualifiedName(*column));
-    return Condition(
-        Sql{'(' + joined(key, ", ") + ") IN (SELECT " + nameList(kept.columns()) + " FROM " + sqlName(kept) + ')'});
-}
-
 Condition hasKeyOf(const Table& table, const Record& row)
 {
     const Columns& key = table.primaryKey().columns;

@@ -157,59 +157,81 @@ std::string sameKey(const Columns& columns, const std::string& left, std::string
     return joined(terms, " AND ");
 }
 
-/// Brings the kept keys up to date for the rows of the base that the written row selects.
-std::string refreshedKeys(const Table& kept, const KeysOf::Source& source, std::string_view row)
+/// Brings the kept keys up to date for the rows of the base that the old or new written rows select. SQLite names
+/// each such row OLD or NEW in a trigger for each row. PostgreSQL hands a trigger for a whole statement a table of
+/// them, and plans the statements here anew each time, as plans made while a large load began would not fit its end.
+std::string refreshedKeys(const Table& kept, const KeysOf::Source& source, bool old)
 {
     const KeysOf& keys = *kept.keysOf();
     const Columns& key = keys.base.primaryKey().columns;
+    const std::string keyNames = '(' + nameList(key) + ')';
     std::vector<std::string> qualified;
-    for (const ColumnRef column : key)
+    std::vector<std::string> written;
+    for (const ColumnRef column : key) {
         qualified.push_back(qualifiedName(*column));
+        written.push_back("written." + sqlName(*column));
+    }
     const std::string selected = "SELECT " + joined(qualified, ", ") + " FROM " + aliasedName(keys.base) + " WHERE ";
     const bool ownRow = source.rows.empty();
-    const std::string rows = ownRow ? sameKey(key, quotedIdentifier(keys.base.prefix()) + '.', row)
-                                    : aboutRow(source.rows, row);
+    const std::string row = onSQLite() ? (old ? "OLD" : "NEW") : "written";
+    std::string rows =
+        ownRow ? sameKey(key, quotedIdentifier(keys.base.prefix()) + '.', row) : aboutRow(source.rows, row);
     // A base row's old key may be gone from the base.
-    const std::string deleted = ownRow ? sameKey(key, "", row) : '(' + nameList(key) + ") IN (" + selected + rows + ')';
+    std::string deleted = ownRow ? sameKey(key, "", row) : keyNames + " IN (" + selected + rows + ')';
+    if (!onSQLite()) {
+        const std::string rowsTable = old ? " FROM korva_old AS written" : " FROM korva_new AS written";
+        rows = "EXISTS (SELECT 1" + rowsTable + " WHERE " + rows + ')';
+        deleted = keyNames + " IN (" + (ownRow ? "SELECT " + joined(written, ", ") + rowsTable : selected + rows) + ')';
+    }
     // Someone who wrote the same rows at the same time may have added the key already.
-    return "DELETE FROM " + sqlName(kept) + " WHERE " + deleted + ";\n" + "INSERT INTO " + sqlName(kept) + " ("
-           + nameList(key) + ") " + selected + '(' + rows + ") AND (" + std::string(keys.where)
-           + ") ON CONFLICT DO NOTHING;\n";
+    const std::string statements[] = {
+        "DELETE FROM " + sqlName(kept) + " WHERE " + deleted,
+        "INSERT INTO " + sqlName(kept) + ' ' + keyNames + ' ' + selected + '(' + rows + ") AND ("
+            + std::string(keys.where) + ") ON CONFLICT DO NOTHING",
+    };
+    std::string body;
+    for (const std::string& statement : statements)
+        body += onSQLite() ? statement + ";\n" : "EXECUTE $sql$" + statement + "$sql$;\n";
+    return body;
 }
 
 std::string triggerDefinition(const Table& kept, const KeysOf::Source& source, std::string_view event)
 {
-    const std::string name = quotedIdentifier(lowerCase(std::string(kept.name()) + '_'
-                                                        + std::string(source.table.name()) + '_' + std::string(event)));
+    const std::string name = quotedIdentifier(
+        lowerCase(std::string(kept.name()) + '_' + std::string(source.table.name()) + '_' + std::string(event)));
     std::string body;
     if (event != "INSERT")
-        body += refreshedKeys(kept, source, "OLD");
+        body += refreshedKeys(kept, source, true);
     if (event != "DELETE")
-        body += refreshedKeys(kept, source, "NEW");
-    std::string when = std::string(event);
-    if (event == "UPDATE") {
-        Columns watched = source.watched;
-        if (source.rows.empty())
-            for (const ColumnRef column : source.table.primaryKey().columns)
-                if (!isAmong(*column, watched))
-                    watched.push_back(column);
-        when += " OF " + nameList(watched);
+        body += refreshedKeys(kept, source, false);
+    if (onSQLite()) {
+        std::string when = std::string(event);
+        if (event == "UPDATE") {
+            Columns watched = source.watched;
+            if (source.rows.empty())
+                for (const ColumnRef column : source.table.primaryKey().columns)
+                    if (!isAmong(*column, watched))
+                        watched.push_back(column);
+            when += " OF " + nameList(watched);
+        }
+        return "CREATE TRIGGER " + name + " AFTER " + when + " ON " + sqlName(source.table) + " FOR EACH ROW BEGIN\n"
+               + body + "END;\n";
     }
-    const std::string trigger = "CREATE TRIGGER " + name + " AFTER " + when + " ON " + sqlName(source.table)
-                                + " FOR EACH ROW ";
-    if (onSQLite())
-        return trigger + "BEGIN\n" + body + "END;\n";
+    const std::string tables = event == "INSERT"   ? "NEW TABLE AS korva_new"
+                               : event == "DELETE" ? "OLD TABLE AS korva_old"
+                                                   : "OLD TABLE AS korva_old NEW TABLE AS korva_new";
     return "CREATE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN\n" + body
-           + "RETURN NULL;\nEND $$;\n" + trigger + "EXECUTE FUNCTION " + name + "();\n";
+           + "RETURN NULL;\nEND $$;\nCREATE TRIGGER " + name + " AFTER " + std::string(event) + " ON "
+           + sqlName(source.table) + " REFERENCING " + tables + " FOR EACH STATEMENT EXECUTE FUNCTION " + name
+           + "();\n";
 }
 
 std::string triggerDefinitions(const Table& kept)
 {
     const Columns& key = kept.keysOf()->base.primaryKey().columns;
     if (kept.columns().size() != key.size()
-        || !std::ranges::equal(kept.columns(), key, [](ColumnRef left, ColumnRef right) {
-               return left->name() == right->name();
-           }))
+        || !std::ranges::equal(kept.columns(), key,
+                               [](ColumnRef left, ColumnRef right) { return left->name() == right->name(); }))
         throw std::logic_error(std::string(kept.name()) + " must have the columns of its base's primary key.");
     std::string script;
     for (const KeysOf::Source& source : kept.keysOf()->sources)

@@ -26,8 +26,23 @@ For whoever reads or loads data with a plain SQL client, on either engine:
   `PRAGMA foreign_keys = ON`.
 - SQLite keeps decimals as text under the collation `decimal`, which the `sqlite3` shell has too. A client without it
   can read and write every table, but can neither compare decimals nor read a view that has some.
-- Automatic numbers and triggers are the program's own: a plain client gives whole keys and fires nothing.
+- Automatic numbers and most triggers are the program's own: a plain client gives whole keys and fires nothing. The
+  tables that the database keeps are the exception: its own triggers fill them, whoever writes what they follow.
 )";
+
+std::string keptBy(const KeysOf& keys)
+{
+    // Continued lines keep their indentation beyond the least of theirs.
+    std::vector<std::string> lines = split(std::string(keys.where), '\n');
+    std::size_t least = std::string::npos;
+    for (std::size_t line = 1; line < lines.size(); ++line)
+        least = std::min(least, lines[line].find_first_not_of(' '));
+    for (std::size_t line = 1; line < lines.size(); ++line)
+        lines[line] = "    " + lines[line].substr(least);
+    return "Kept by the database, which writes here the keys of those rows of " + std::string(keys.base.name())
+           + " (as `" + std::string(keys.base.prefix()) + "`) for which this holds:\n\n```sql\n" + joined(lines, "\n")
+           + "\n```\n\n";
+}
 
 std::string listed(const Columns& columns)
 {
@@ -73,6 +88,8 @@ std::string describe(const Table& table)
     for (const ColumnRef column : table.columns())
         text += describe(*column);
     text += '\n';
+    if (table.keysOf())
+        text += keptBy(*table.keysOf());
     for (const Key* key : table.keys())
         text += describe(*key);
     for (const ListOrder* order : listOrdersOf(table))

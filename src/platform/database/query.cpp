@@ -47,6 +47,7 @@ struct Query::Clauses {
     PageStart start;
     std::optional<int> limit;
     std::optional<Lock> forUpdate;
+    const Table* kept = nullptr;
 
     [[nodiscard]] Columns identity() const
     {
@@ -109,11 +110,19 @@ struct Query::Clauses {
     [[nodiscard]] Sql unorderedSelect(const std::string& results) const
     {
         Sql sql{"SELECT " + results + " FROM " + aliasedName(*table)};
+        Condition found;
+        if (kept) {
+            // SQLite takes the left side of a CROSS JOIN for the outer loop, whatever it guesses of the others.
+            sql.text = "SELECT " + results + " FROM " + aliasedName(*kept) + " CROSS JOIN " + aliasedName(*table);
+            const Columns& key = table->primaryKey().columns;
+            for (std::size_t place = 0; place < key.size(); ++place)
+                found = found && *key[place] == *kept->columns()[place];
+        }
         for (const Join& join : joins) {
             sql.text += (join.kind == JoinKind::Inner ? " JOIN " : " LEFT JOIN ") + aliasedName(*join.table) + " ON ";
             sql += join.on.sql().text.empty() ? Sql{"1 = 1"} : join.on.sql();
         }
-        return sql += whereClause(*table, afterStart() && condition);
+        return sql += whereClause(*table, found && afterStart() && condition);
     }
 
     [[nodiscard]] Sql orderedSelect(const std::string& results) const
@@ -196,6 +205,13 @@ Query Query::orderBy(const Column& column, Direction direction) const
 Query Query::limit(int rows) const
 {
     return with([&](Clauses& clauses) { clauses.limit = std::max(rows, 0); });
+}
+
+Query Query::through(const Table& kept) const
+{
+    if (!kept.keysOf() || kept.keysOf()->base.name() != clauses_->table->name())
+        throw std::logic_error(std::string(kept.name()) + " does not keep keys of this query's table.");
+    return with([&](Clauses& clauses) { clauses.kept = &kept; });
 }
 
 Query Query::forUpdate(Lock lock) const

@@ -74,8 +74,6 @@ Condition operator>=(const Column& left, const Column& right);
 [[nodiscard]] Condition contains(const Column& column, std::string_view part);
 /// Each column equals the value at its place.
 [[nodiscard]] Condition matches(const Columns& columns, const std::vector<Value>& values);
-/// The first table's row is one whose key `kept` holds (see KeysOf): found by that key, without reading the others.
-[[nodiscard]] Condition isKeptIn(const Table& kept);
 /// The row of `table` with the primary key that `row` has.
 [[nodiscard]] Condition hasKeyOf(const Table& table, const Record& row);
 
@@ -105,6 +103,9 @@ public:
     /// Adds to the order so far, with null sorting as blank. Ties, and a query without an order, go by `identity`.
     [[nodiscard]] Query orderBy(const Column& column, Direction direction = Direction::Ascending) const;
     [[nodiscard]] Query limit(int rows) const;
+    /// Only the rows of the first table whose keys `kept` holds (see KeysOf), found by those keys without reading the
+    /// others. For a kept table that is small beside its base.
+    [[nodiscard]] Query through(const Table& kept) const;
     /// Inside a transaction: keeps others from changing the first table's rows until it ends. Rows that refer to
     /// them may still be added meanwhile, unless the lock is for changing their keys or deleting them.
     [[nodiscard]] Query forUpdate(Lock lock = Lock::Columns) const;

@@ -186,7 +186,8 @@ struct ViewOf {
 /// rows that such a condition selects without reading all of `base`, as no index can hold what is absent.
 struct KeysOf {
     /// A written row of `table` can change whether the rows of `base` that `rows` selects belong. Only a change of
-    /// a `watched` column can. `rows` is empty for `base` itself, whose written row is that of its own key.
+    /// a `watched` column can, though PostgreSQL looks at every update. `rows` is empty for `base` itself, whose
+    /// written row is that of its own key.
     struct Source {
         const Table& table;
         std::string_view rows;

@@ -89,7 +89,8 @@ struct MF_UncertifiedReceipt : Table {
     FIELD(SiteID, Text, 10);
     FIELD(Sys, Long);
     PrimaryKey primary{{SiteID, Sys}};
-    KeysOf keys{this, INT4,
+    KeysOf keys{this,
+                INT4,
                 R"(INT4.Mf = 1 AND coalesce(INT4.Pos_, 0) = 0 AND INT4.Approved = 1 AND coalesce(INT4.Void_, 0) = 0
                    AND EXISTS (SELECT 1 FROM VQTrType AS t WHERE t.TrType = INT4.TrType AND t.TransCode = 5)
                    AND NOT EXISTS (SELECT 1 FROM INItemCaHdr AS c WHERE c.INNo = INT4.TrNo AND coalesce(c.Void_, 0) = 0))",

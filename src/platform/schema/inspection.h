@@ -89,16 +89,19 @@ struct MF_WaitingReceipt : Table {
     FIELD(SiteID, Text, 10);
     FIELD(Sys, Long);
     PrimaryKey primary{{SiteID, Sys}};
-    KeysOf keys{this, INT4,
+    KeysOf keys{this,
+                INT4,
                 R"(INT4.TransCode = 1 AND INT4.Approved = 1 AND EXISTS (
                        SELECT 1 FROM INTransDtl AS d JOIN INLocation AS l ON l.LocationID = d.LocationID
                        WHERE d.SiteID = INT4.SiteID AND d.Sys = INT4.Sys AND l.QA_ = 1 AND NOT EXISTS (
                            SELECT 1 FROM INItemInspectSheet AS s
                            WHERE s.OrderNo = INT4.TrNo AND s.OrderLineNo = d.LineNo AND coalesce(s.Void_, 0) = 0)))",
                 {{INT4, {}, {INT4.TransCode, INT4.Approved, INT4.TrNo}},
-                 {INT2, "INT4.SiteID = NEW.SiteID AND INT4.Sys = NEW.Sys",
+                 {INT2,
+                  "INT4.SiteID = NEW.SiteID AND INT4.Sys = NEW.Sys",
                   {INT2.SiteID, INT2.Sys, INT2.LineNo, INT2.LocationID}},
-                 {INL, "(INT4.SiteID, INT4.Sys) IN (SELECT SiteID, Sys FROM INTransDtl WHERE LocationID = NEW.LocationID)",
+                 {INL,
+                  "(INT4.SiteID, INT4.Sys) IN (SELECT SiteID, Sys FROM INTransDtl WHERE LocationID = NEW.LocationID)",
                   {INL.LocationID, INL.QA_}},
                  {INIIS, "INT4.TrNo = NEW.OrderNo", {INIIS.OrderNo, INIIS.OrderLineNo, INIIS.Void_}}}};
 };
