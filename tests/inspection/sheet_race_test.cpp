@@ -104,6 +104,7 @@ TEST_F(SheetRaceDb, EachReceiptLineGetsOneSheet)
     EXPECT_EQ(sheets[1][INIIS.LaNo], "QC002");
     EXPECT_NE(sheets[0][INIIS.OrderLineNo], sheets[1][INIIS.OrderLineNo]);
     EXPECT_EQ(from(INIISD).count(), 2);
+    EXPECT_FALSE(from(INT4).through(MFWR).any()) << "The receipt is still taken for waiting.";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/database_test.h"
 #include "support/kept_keys.h"
 
+#include <thread>
+
 namespace korva {
 namespace {
 
@@ -40,6 +42,30 @@ TEST_F(WaitingReceiptsDb, FollowReceiptsSheetsAndLocations)
             {"INSERT INTO INLocation (LocationID, QA_) VALUES ('QA', 1)", {"GR9"}},
             {"DELETE FROM INTransHdr WHERE TrNo = 'GR9'", {}},
         });
+}
+
+TEST_F(WaitingReceiptsDb, TwoWhoTakeTheLastLinesAtOnceLeaveNothingWaiting)
+{
+    executeScript(R"(
+        INSERT INTO INLocation (LocationID, QA_) VALUES ('QA', 1);
+        INSERT INTO INTransHdr (SiteID, Sys, TransCode, TrNo, Approved) VALUES ('S', 1, 1, 'GR1', 1);
+        INSERT INTO INTransDtl (SiteID, Sys, LineNo, LocationID) VALUES ('S', 1, 1, 'QA'), ('S', 1, 2, 'QA'))");
+    Transaction first;
+    executeScript("INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo) VALUES ('A', 'GR1', 1)");
+    std::exception_ptr failure;
+    std::thread second([&] {
+        try {
+            executeScript("INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo) VALUES ('B', 'GR1', 2)");
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    // Until the second has written its sheet, and waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    first.commit();
+    second.join();
+    ASSERT_FALSE(failure);
+    EXPECT_FALSE(from(INT4).through(MFWR).any());
 }
 
 } // namespace

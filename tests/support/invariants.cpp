@@ -124,6 +124,31 @@ void checkRelations(Faults& faults)
     }
 }
 
+/// The database keeps such a table by itself, as its declaration says, however many wrote at once.
+void checkKeptKeys(Faults& faults)
+{
+    for (const Table* kept : catalogue()) {
+        const KeysOf* keys = kept->keysOf();
+        if (!keys)
+            continue;
+        const std::string base = quotedIdentifier(keys->base.name()) + ' ' + quotedIdentifier(keys->base.prefix());
+        std::string same;
+        for (const ColumnRef column : keys->base.primaryKey().columns) {
+            const std::string name = quotedIdentifier(column->name());
+            same +=
+                (same.empty() ? "" : " AND ") + quotedIdentifier(keys->base.prefix()) + '.' + name + " = kept." + name;
+        }
+        const std::string held = "SELECT 1 FROM " + quotedIdentifier(kept->name()) + " kept WHERE " + same;
+        const std::string due = "SELECT 1 FROM " + base + " WHERE (" + std::string(keys->where) + ')';
+        if (!execute({due + " AND NOT EXISTS (" + held + ") LIMIT 1"}).rows.empty())
+            faults.push_back(std::string(kept->name()) + " lacks a key");
+        if (!execute({"SELECT 1 FROM " + quotedIdentifier(kept->name()) + " kept WHERE NOT EXISTS (" + due + " AND "
+                      + same + ") LIMIT 1"})
+                 .rows.empty())
+            faults.push_back(std::string(kept->name()) + " holds a key too many");
+    }
+}
+
 /// Only what cannot be undone can be told from the documents as they are now: each is created once and voided for
 /// good. A line may outlive its document.
 void checkLog(const KindInLog& kind, Faults& faults)
@@ -161,6 +186,7 @@ std::vector<std::string> brokenInvariants()
     checkTransfers(faults);
     checkStock(faults);
     checkRelations(faults);
+    checkKeptKeys(faults);
     return faults;
 }
 

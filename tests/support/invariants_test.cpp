@@ -22,6 +22,8 @@ TEST(InvariantsDb, HoldForTheDemoPlantAndNoticeDamage)
     EXPECT_THAT(brokenInvariants(), IsEmpty());
 
     const std::pair<const char*, const char*> damages[]{
+        {"DELETE FROM MF_WaitingReceipt", "MF_WaitingReceipt lacks a key"},
+        {"INSERT INTO MF_UncertifiedReceipt (SiteID, Sys) VALUES ('none', 1)", "holds a key too many"},
         {"UPDATE INItemCaHdr SET Void_ = 1 WHERE Approved = 1", "both approved and void"},
         {"UPDATE INItemCaHdrApproval SET Approved = 0", "against its approval rows"},
         {"UPDATE INTransHdr SET Void_ = 1 WHERE TrType = 'GR'", "is negative"},

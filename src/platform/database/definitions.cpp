@@ -183,15 +183,21 @@ std::string refreshedKeys(const Table& kept, const KeysOf::Source& source, bool 
         rows = "EXISTS (SELECT 1" + rowsTable + " WHERE " + rows + ')';
         deleted = keyNames + " IN (" + (ownRow ? "SELECT " + joined(written, ", ") + rowsTable : selected + rows) + ')';
     }
-    // Someone who wrote the same rows at the same time may have added the key already.
+    // Whoever else wrote what these rows depend on waits here until they are decided, so that the last to decide
+    // sees all that was written; otherwise two could each miss the other's. A write of a base row holds it already.
+    // Someone who wrote the same rows at the same time may still have added the key already.
     const std::string statements[] = {
+        onSQLite() || ownRow ? std::string()
+                             : selected + rows + " ORDER BY " + joined(qualified, ", ") + " FOR NO KEY UPDATE OF "
+                                   + quotedIdentifier(keys.base.prefix()),
         "DELETE FROM " + sqlName(kept) + " WHERE " + deleted,
         "INSERT INTO " + sqlName(kept) + ' ' + keyNames + ' ' + selected + '(' + rows + ") AND ("
             + std::string(keys.where) + ") ON CONFLICT DO NOTHING",
     };
     std::string body;
     for (const std::string& statement : statements)
-        body += onSQLite() ? statement + ";\n" : "EXECUTE $sql$" + statement + "$sql$;\n";
+        if (!statement.empty())
+            body += onSQLite() ? statement + ";\n" : "EXECUTE $sql$" + statement + "$sql$;\n";
     return body;
 }
 
