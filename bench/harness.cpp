@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include "driver/controls.h"
+#include "driver/screen.h"
+
 #include "frame/exports.h"
 #include "host/plant.h"
 #include "platform/database.h"
@@ -15,76 +18,21 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <mutex>
 
 namespace korva::bench {
 
 namespace {
 
-/// Keeps the latest view of each open window; the newest window is the frontmost.
-class NoScreen : public Display {
-public:
-    void show(WindowView view) override
-    {
-        const std::lock_guard lock(mutex_);
-        views_[view.id] = std::move(view);
-    }
-    void close(int window) override
-    {
-        const std::lock_guard lock(mutex_);
-        views_.erase(window);
-    }
-    bool print(const PrintJob&) override { return false; }
-
-    /// Only while the window thread is idle.
-    [[nodiscard]] const WindowView& front() const
-    {
-        if (views_.empty())
-            throw std::runtime_error("No window is open.");
-        return views_.rbegin()->second;
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<int, WindowView> views_;
-};
-
-NoScreen screen;
+script::Screen screen;
 std::map<std::string, FreshDatabase> databases;
-
-const ControlView* find(const ControlView& view, const std::function<bool(const ControlView&)>& wanted)
-{
-    if (!view.hidden && wanted(view))
-        return &view;
-    for (const ControlView& child : view.children) {
-        if (const ControlView* found = find(child, wanted))
-            return found;
-    }
-    return nullptr;
-}
-
-ControlView inFront(const std::function<bool(const ControlView&)>& wanted)
-{
-    const ControlView* found = find(screen.front().root, wanted);
-    if (!found)
-        throw std::runtime_error("\"" + screen.front().title + "\" has no such control.");
-    return *found;
-}
-
-std::string withoutAltMark(std::string caption)
-{
-    std::erase(caption, '&');
-    return caption;
-}
 
 void awaitWindow()
 {
     constexpr int TenMinutes = 600'000;
     if (!waitUntilIdle(TenMinutes))
         throw std::runtime_error("The window does not answer.");
-    if (screen.front().isMessage)
-        throw std::runtime_error(
-            inFront([](const ControlView& view) { return view.kind == ControlKind::Label; }).caption);
+    if (const WindowView front = screen.front(); front.isMessage)
+        throw std::runtime_error(script::messageOf(front).caption);
 }
 
 struct Comparison {
@@ -206,14 +154,16 @@ void OpenWindow::choose(const std::string& prompt, int item) const
 
 ControlView OpenWindow::control(const std::string& caption) const
 {
-    return inFront([&](const ControlView& view) {
-        return withoutAltMark(view.caption.empty() ? view.tip : view.caption) == withoutAltMark(caption);
-    });
+    return *script::visibleControl(screen.front(), caption, script::AnyKind).control;
 }
 
 ControlView OpenWindow::control(ControlKind kind) const
 {
-    return inFront([&](const ControlView& view) { return view.kind == kind; });
+    const WindowView front = screen.front();
+    for (const script::Placed& placed : script::controlsOf(front))
+        if (placed->kind == kind && placed.inSight())
+            return *placed.control;
+    throw std::runtime_error("\"" + front.title + "\" has no such control.");
 }
 
 Ratio::Ratio(std::string measured, std::string baseline, double limit)

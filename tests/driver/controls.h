@@ -10,6 +10,12 @@
 namespace korva::script {
 
 using Kinds = std::set<ControlKind>;
+inline const Kinds AnyKind = [] {
+    Kinds all;
+    for (auto kind = static_cast<int>(ControlKind::Stack); kind <= static_cast<int>(ControlKind::List); ++kind)
+        all.insert(static_cast<ControlKind>(kind));
+    return all;
+}();
 
 /// A control, and where in its window it stands. It points into the WindowView that it was found in.
 struct Placed {

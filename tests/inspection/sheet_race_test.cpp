@@ -1,4 +1,5 @@
 // Several people at once start a sheet for the same receipt lines, each in the real form.
+#include "driver/controls.h"
 #include "inspection/windows.h"
 #include "platform/harbu.h"
 #include "platform/runtime/display.h"
@@ -14,18 +15,6 @@ namespace {
 
 constexpr int Inspectors = 4;
 
-/// 0 when there is none.
-int idOf(const ControlView& control, std::string_view caption)
-{
-    if (control.caption == caption)
-        return control.id;
-    for (const ControlView& child : control.children) {
-        if (const int id = idOf(child, caption))
-            return id;
-    }
-    return 0;
-}
-
 /// Fills the form in and presses OK, or gives up after a message.
 class Inspector : public Display {
 public:
@@ -35,7 +24,9 @@ public:
     {
         if (view.busy)
             return;
-        const auto id = [&](std::string_view caption) { return idOf(view.root, caption); };
+        const auto id = [&](const std::string& caption) {
+            return script::visibleControl(view, caption, script::AnyKind)->id;
+        };
         if (std::exchange(started_, true)) {
             sendInput(view.id, {{Input::Close}});
             return;
