@@ -142,8 +142,11 @@ private:
         std::erase(activated_, &active);
         activated_.emplace_back(&active);
         WindowWidget* window = windowOf(&active);
-        if (!window || !window->stack()->top())
+        // Coming back from the main window, a preview or another program, the window regains the focus.
+        if (!window || !window->stack()->top()) {
+            lastStack_.reset();
             return;
+        }
         const auto& stack = window->stack();
         if (stack->top() != window)
             bringToFront(*stack->top());
@@ -163,6 +166,8 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ApplicationDeactivate)
+            lastStack_.reset();
         if (!watched->isWidgetType())
             return false;
         auto& widget = static_cast<QWidget&>(*watched);
@@ -179,7 +184,7 @@ private:
     std::vector<QPointer<QWidget>> made_;      ///< open or lingering
     std::vector<QPointer<QWidget>> activated_; ///< top-level widgets of any kind, the active one last
     std::vector<QPointer<QDialog>> reports_;
-    std::weak_ptr<WindowStack> lastStack_; ///< of the window that the person worked in last
+    std::weak_ptr<WindowStack> lastStack_; ///< of the window that the person worked in last, and not since left
     bool closing_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <semaphore>
 
 using namespace korva;
@@ -75,6 +76,14 @@ struct SlowForm : Window {
     }
     using Window::run;
 
+    Result takeEvent(const Event& event) override
+    {
+        if (event.kind == GainFocusEvent)
+            ++focusGained;
+        return Window::takeEvent(event);
+    }
+
+    std::atomic<int> focusGained = 0;
     std::binary_semaphore goOn{0};
     std::string codeText;
     std::string nameText;
@@ -181,6 +190,23 @@ TEST_F(Widgets, ARefreshLeavesTextAndCaretAlone)
     settle();
     QTest::keyClicks(window, "nn");
     EXPECT_EQ(widget<QLineEdit>(1).text(), "Anna ");
+}
+
+TEST_F(Widgets, AWindowRegainsTheFocusWhenThePersonComesBackToIt)
+{
+    QWidget elsewhere;
+    elsewhere.show();
+    const auto activate = [](QWidget& widget) {
+        widget.activateWindow();
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &widget; }, Patience);
+    };
+    const auto goAndComeBack = [&] { return activate(elsewhere) && activate(*window); };
+    ASSERT_TRUE(goAndComeBack());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.focusGained > 0; }, Patience));
+    settle();
+    const int gained = form.focusGained;
+    ASSERT_TRUE(goAndComeBack());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.focusGained == gained + 1; }, Patience));
 }
 
 TEST_F(Widgets, AListKeepsItsPlaceWhileRowsComeAndGo)
