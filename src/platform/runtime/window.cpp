@@ -195,7 +195,7 @@ bool Window::takeAimed(const Input& input, Control& control)
     if (movesFocus(input.action) && &control != focus_) {
         status_.clear();
         if (!bypassesEdit(control)) {
-            if (!acceptEdit() || !usable())
+            if (!(looksUpEdited(control) ? keepEdit() : acceptEdit()) || !usable())
                 return false;
             if (control.canHaveFocus())
                 setFocus(control);
@@ -262,11 +262,9 @@ bool Window::acceptEdit()
 {
     if (!edit_)
         return true;
-    Entry& entry = *edit_->entry;
-    if (edit_->text && !entry.enterTyped(*edit_->text)) {
-        status_ = nameOf(entry) + " cannot take \"" + *edit_->text + "\".";
+    if (!enterEdit())
         return false;
-    }
+    Entry& entry = *edit_->entry;
     const std::optional<Edit> edit = std::exchange(edit_, std::nullopt);
     selectedByRule_ = false;
     const bool accepted = dispatch({AcceptedEvent, &entry}) == ResultContinue;
@@ -274,6 +272,28 @@ bool Window::acceptEdit()
         edit_ = edit;
     const bool selected = selectedByRule_;
     return settle() && accepted && !selected;
+}
+
+bool Window::looksUpEdited(const Control& button) const
+{
+    return edit_ && !edit_->entry->children_.empty() && edit_->entry->children_.front() == &button;
+}
+
+bool Window::enterEdit()
+{
+    if (edit_->text && !edit_->entry->enterTyped(*edit_->text)) {
+        status_ = nameOf(*edit_->entry) + " cannot take \"" + *edit_->text + "\".";
+        return false;
+    }
+    return true;
+}
+
+bool Window::keepEdit()
+{
+    if (!enterEdit())
+        return false;
+    edit_.reset();
+    return true;
 }
 
 void Window::enterIntoFocus(const Value& value)

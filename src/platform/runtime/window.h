@@ -96,6 +96,13 @@ protected:
 private:
     friend class Control;
 
+    /// The lookup of an entry starts from what is typed there, which is checked once the lookup has answered.
+    [[nodiscard]] bool looksUpEdited(const Control& button) const;
+    /// Puts the text being edited into its entry; false, saying why, when it cannot take it.
+    [[nodiscard]] bool enterEdit();
+    /// The same, but the entry is then no longer being edited, nor is it accepted.
+    [[nodiscard]] bool keepEdit();
+
     /// An entry that was edited and not left. Without `text` the value is already in place.
     struct Edit {
         Entry* entry;
