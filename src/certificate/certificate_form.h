@@ -37,7 +37,9 @@ private:
     Result takeLine();
     Result checkLot();
     Result takeReceipt();
-    void take(const std::optional<Goods>& goods, const Assignments& source = {});
+    /// False, changing nothing, when `stillFree` answers so inside the transaction.
+    bool take(const std::optional<Goods>& goods, const Assignments& source = {},
+              const std::function<bool()>& stillFree = {});
     void storeWithSource();
     Result requireSource();
 

@@ -137,14 +137,22 @@ Result CertificateForm::checkLot()
 Result CertificateForm::takeReceipt()
 {
     const bool another = RCPFGNO != INICAH.INNo();
-    if (another && receiptIsTaken(RCPFGNO, INICAH.CaNo())) {
+    const auto refuse = [this] {
         copyItemFrom(Record(INICAH));
         return receipt.clearAndSelect();
-    }
+    };
+    if (another && receiptIsTaken(RCPFGNO, INICAH.CaNo()))
+        return refuse();
     if (another && mayCertifyReceipt(RCPFGNO, INICAH.Date_())) {
         const Record first = linesOfTransaction(RCPFGNO).first().value_or(Record(INT2));
-        take(Goods{first[INT2.ItemID], first[INT2.UnitID]},
-             {{INICAH.INNo, RCPFGNO}, {INICAH.INLineNo, first[INT2.LineNo]}, {INICAH.INLotID, ""}});
+        // Someone else may have taken it since it was found free.
+        const auto stillFree = [this] {
+            lockUntilCommit("finished-goods receipt " + RCPFGNO);
+            return !receiptIsTaken(RCPFGNO, INICAH.CaNo());
+        };
+        if (!take(Goods{first[INT2.ItemID], first[INT2.UnitID]},
+                  {{INICAH.INNo, RCPFGNO}, {INICAH.INLineNo, first[INT2.LineNo]}, {INICAH.INLotID, ""}}, stillFree))
+            return refuse();
         return ResultContinue;
     }
     // Back at the receipt taken last: its lines are still there, but a refusal may have cleared its item.
@@ -156,9 +164,15 @@ Result CertificateForm::takeReceipt()
 
 /// Gives the certificate those source fields, the item of `goods` and its lines, all or nothing. Without goods it is
 /// left with neither item nor lines, and its header is not stored.
-void CertificateForm::take(const std::optional<Goods>& goods, const Assignments& source)
+bool CertificateForm::take(const std::optional<Goods>& goods, const Assignments& source,
+                           const std::function<bool()>& stillFree)
 {
+    bool free = true;
     editDocument([&] {
+        if (stillFree)
+            free = stillFree();
+        if (!free)
+            return;
         if (!isNew() && !backup)
             backup.emplace(*stored());
         for (const auto& [field, value] : source)
@@ -169,8 +183,11 @@ void CertificateForm::take(const std::optional<Goods>& goods, const Assignments&
             storeWithSource();
         followRecord();
     });
+    if (!free)
+        return false;
     begun = begun || goods;
     post({RefreshListsEvent});
+    return true;
 }
 
 /// A new certificate claims its number only with OK, which may yet replace the one typed. It takes its period

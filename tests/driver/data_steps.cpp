@@ -67,6 +67,11 @@ void fail(Stage& stage, const Words& arguments)
     stage.failures.add(arguments[0], arguments.size() > 1 ? static_cast<int>(numberOf(arguments[1])) : 1);
 }
 
+void meanwhile(Stage& stage, const Words& arguments)
+{
+    stage.failures.addChange(arguments[0], arguments[1]);
+}
+
 void fetch(Stage& stage, const Words& arguments)
 {
     for (const Table* table : catalogue()) {
@@ -156,6 +161,7 @@ StepKinds dataSteps()
     return {
         {"sql", "STATEMENT", sql},
         {"fail", "TEXT [N]", fail},
+        {"meanwhile", "TEXT STATEMENT", meanwhile},
         {"fetch", "PREFIX KEY...", fetch},
         {"login", "LOGIN [LEVEL]", login},
         {"rights", "NAME MASK", rights},

@@ -3,6 +3,7 @@
 #include "platform/database/connection.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace korva::script {
@@ -19,8 +20,25 @@ std::string plainSql(std::string text)
 InjectedFailures::InjectedFailures()
 {
     observeStatements([this, own = std::this_thread::get_id()](const std::string& statement) {
-        if (std::this_thread::get_id() != own && strikes(statement))
+        thread_local bool anotherUser = false;
+        if (std::this_thread::get_id() == own || anotherUser)
+            return;
+        const std::optional<Injection> struck = strike(statement);
+        if (!struck)
+            return;
+        if (struck->meanwhile.empty())
             throw DatabaseError("Injected failure");
+        std::exception_ptr failure;
+        std::thread([&] {
+            anotherUser = true;
+            try {
+                executeScript(struck->meanwhile);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }).join();
+        if (failure)
+            std::rethrow_exception(failure);
     });
 }
 
@@ -32,7 +50,13 @@ InjectedFailures::~InjectedFailures()
 void InjectedFailures::add(const std::string& text, int occurrence)
 {
     const std::scoped_lock lock(mutex_);
-    injections_.push_back({text, occurrence});
+    injections_.push_back({text, occurrence, {}});
+}
+
+void InjectedFailures::addChange(const std::string& text, const std::string& meanwhile)
+{
+    const std::scoped_lock lock(mutex_);
+    injections_.push_back({text, 1, meanwhile});
 }
 
 std::vector<std::string> InjectedFailures::pending() const
@@ -44,13 +68,18 @@ std::vector<std::string> InjectedFailures::pending() const
     return texts;
 }
 
-bool InjectedFailures::strikes(const std::string& statement)
+std::optional<InjectedFailures::Injection> InjectedFailures::strike(const std::string& statement)
 {
     const std::scoped_lock lock(mutex_);
     for (Injection& injection : injections_)
         if (plainSql(statement).find(plainSql(injection.text)) != std::string::npos)
             --injection.countdown;
-    return std::erase_if(injections_, [](const Injection& each) { return each.countdown == 0; }) > 0;
+    const auto due = std::ranges::find(injections_, 0, &Injection::countdown);
+    if (due == injections_.end())
+        return std::nullopt;
+    const Injection struck = *due;
+    std::erase_if(injections_, [](const Injection& each) { return each.countdown == 0; });
+    return struck;
 }
 
 } // namespace korva::script

@@ -1,7 +1,8 @@
-// Makes chosen statements of the window threads fail.
+// Makes chosen statements of the window threads fail, or has another user write just before them.
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
 
     /// The `occurrence`th statement from now that holds `text`, ignoring case and quotes, fails.
     void add(const std::string& text, int occurrence);
+    /// Before the next statement that holds `text`, `meanwhile` runs on a connection of its own.
+    void addChange(const std::string& text, const std::string& meanwhile);
     /// The texts of those that have not struck yet.
     [[nodiscard]] std::vector<std::string> pending() const;
 
@@ -23,9 +26,11 @@ private:
     struct Injection {
         std::string text;
         int countdown;
+        std::string meanwhile; ///< empty for a failure
     };
 
-    [[nodiscard]] bool strikes(const std::string& statement);
+    /// The injection whose turn has come, if any.
+    [[nodiscard]] std::optional<Injection> strike(const std::string& statement);
 
     mutable std::mutex mutex_;
     std::vector<Injection> injections_;
