@@ -109,15 +109,16 @@ struct Query::Clauses {
     /// Of all rows that the conditions allow, in no order.
     [[nodiscard]] Sql unorderedSelect(const std::string& results) const
     {
-        Sql sql{"SELECT " + results + " FROM " + aliasedName(*table)};
+        std::string tables = aliasedName(*table);
         Condition found;
         if (kept) {
             // SQLite takes the left side of a CROSS JOIN for the outer loop, whatever it guesses of the others.
-            sql.text = "SELECT " + results + " FROM " + aliasedName(*kept) + " CROSS JOIN " + aliasedName(*table);
+            tables = aliasedName(*kept) + " CROSS JOIN " + tables;
             const Columns& key = table->primaryKey().columns;
             for (std::size_t place = 0; place < key.size(); ++place)
                 found = found && *key[place] == *kept->columns()[place];
         }
+        Sql sql{"SELECT " + results + " FROM " + tables};
         for (const Join& join : joins) {
             sql.text += (join.kind == JoinKind::Inner ? " JOIN " : " LEFT JOIN ") + aliasedName(*join.table) + " ON ";
             sql += join.on.sql().text.empty() ? Sql{"1 = 1"} : join.on.sql();
