@@ -38,7 +38,7 @@ std::string keptBy(const KeysOf& keys)
     for (std::size_t line = 1; line < lines.size(); ++line)
         least = std::min(least, lines[line].find_first_not_of(' '));
     for (std::size_t line = 1; line < lines.size(); ++line)
-        lines[line] = "    " + lines[line].substr(least);
+        lines[line] = "    " + lines[line].substr(std::min(least, lines[line].size())); // a blank line may be shorter
     return "Kept by the database, which writes here the keys of those rows of " + std::string(keys.base.name())
            + " (as `" + std::string(keys.base.prefix()) + "`) for which this holds:\n\n```sql\n" + joined(lines, "\n")
            + "\n```\n\n";
