@@ -126,7 +126,11 @@ void DocumentForm::storeDocument()
     if (hasEdits())
         editDocument(store);
     else
-        inTransaction(store);
+        inTransaction([&] {
+            // What others have locked is not stamped as changed by the one who merely looked at it.
+            if (!stored() || !document().holdHeader() || !stateOf(document()).locked())
+                store();
+        });
 }
 
 Result DocumentForm::PRIMEUPDATE()
@@ -151,7 +155,10 @@ Result DocumentForm::INIT()
 void DocumentForm::saveRecord()
 {
     // The header before its lines, as everyone takes them, even when there is nothing to write to it.
-    static_cast<void>(document().holdHeader());
+    const bool exists = document().holdHeader().has_value();
+    // Someone else approved or voided it meanwhile: without edits of its own the form stamps and logs nothing.
+    if (exists && !hasEdits() && stateOf(document()).locked())
+        throw NothingToSave();
     storeDocument();
     const Document saved = document();
     if (changing())

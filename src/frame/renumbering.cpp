@@ -1,5 +1,6 @@
 #include "frame/renumbering.h"
 
+#include "frame/document_approval.h"
 #include "platform/harbu.h"
 
 namespace korva {
@@ -25,9 +26,21 @@ private:
             message(texts.whenTaken, "Warning!", texts.icon);
             return ResultEventDone;
         }
+        const Document document = Document::of(texts.kind, tables.header.buffer().current);
         KeepRecord before(tables.header);
         tables.number = number;
-        if (!RunPassThroughSql([this] { UpdateRow(tables.header); })) {
+        bool locked = false;
+        const bool stored = RunPassThroughSql([&] {
+                                atomically([&] {
+                                    // The list offered it unlocked, but someone may have approved or voided it since.
+                                    locked = document.holdHeader(Lock::Keys) && stateOf(document).locked();
+                                    if (!locked)
+                                        UpdateRow(tables.header);
+                                });
+                            }).succeeded;
+        if (locked)
+            message(DocumentLocked().what(), "Error", Icon::Stop);
+        if (!stored || locked) {
             finish(ResponseCancelled);
             return ResultContinue;
         }

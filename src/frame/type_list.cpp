@@ -22,6 +22,8 @@ public:
     {
         layout(locator, list, buttonBar(numbering, copyUsers));
         setWhen({numbering, copyUsers}, Disabled, [this] { return list.empty(); });
+        // Registering users is a change of the type they are copied to.
+        govern("Change", {copyUsers});
         numbering.disableWhen([] { return MFTT.Numbering.as<Numbering>() == Numbering::Manual; });
         numbering.onAccepted([this] { callForType(TMFNumbering); });
         copyUsers.onAccepted([this] { callForType([] { CopyUserMF(MFTT.TrType()); }); });

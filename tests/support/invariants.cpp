@@ -171,6 +171,48 @@ void checkLog(const KindInLog& kind, Faults& faults)
     }
 }
 
+/// In hundredths of a second.
+long long hundredths(const Timestamp& time)
+{
+    return static_cast<long long>(time.date.number()) * 8'640'000 + time.time.number();
+}
+
+/// What has been approved or voided is not changed, so no change is logged after it. A line is written just after
+/// its action commits, so one that follows by less than a second may still be of a change made before.
+void checkNoChangeWhileLocked(const KindInLog& kind, Faults& faults)
+{
+    constexpr long long Leeway = 100;
+    const DocumentTables& tables = tablesOf(kind.kind);
+    const auto lastLine = [&](const std::string& action, const std::string& number) {
+        const Query lines = from(VQEL).where(contains(VQEL.EventStr, ") " + action + " transaction no " + number));
+        std::optional<Timestamp> last;
+        for (const Record& line : lines.rows()) {
+            if (upperCase(line[VQEL.Submenu]) == kind.name && line[VQEL.EventStr].ends_with(" no " + number))
+                last = std::max(last.value_or(Timestamp{}), line[VQEL.EventDate]);
+        }
+        return last;
+    };
+    for (const Record& header : from(tables.header).where(isSet(tables.number)).rows()) {
+        const std::string number = header[tables.number];
+        const std::optional<Timestamp> change = lastLine("change", number);
+        if (!change)
+            continue;
+        std::optional<Timestamp> lockedSince;
+        const ApprovalTable& approvals = tables.approvals;
+        const Query standing = from(approvals).where(Document::of(kind.kind, header).rowsIn(approvals)
+                                                     && isSet(approvals.Approved) && isSet(approvals.ApprovedDate));
+        for (const Record& row : standing.rows()) {
+            const Timestamp approved = row[approvals.ApprovedDate];
+            lockedSince = std::min(lockedSince.value_or(approved), approved);
+        }
+        if (const std::optional<Timestamp> voided = lastLine("void", number); voided && isVoid(tables, header))
+            lockedSince = std::min(lockedSince.value_or(*voided), *voided);
+        if (lockedSince && hundredths(*change) > hundredths(*lockedSince) + Leeway)
+            faults.push_back(std::string(tables.header.name()) + ' ' + number
+                             + " was changed after its approval or void");
+    }
+}
+
 } // namespace
 
 std::vector<std::string> brokenInvariants()
@@ -181,6 +223,7 @@ std::vector<std::string> brokenInvariants()
         checkNumbers(tablesOf(kind.kind).number, faults);
         checkApprovals(kind.kind, faults);
         checkLog(kind, faults);
+        checkNoChangeWhileLocked(kind, faults);
     }
     checkNumbers(INT4.TrNo, faults);
     checkTransfers(faults);

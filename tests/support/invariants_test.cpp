@@ -22,6 +22,10 @@ TEST(InvariantsDb, HoldForTheDemoPlantAndNoticeDamage)
     EXPECT_THAT(brokenInvariants(), IsEmpty());
 
     const std::pair<const char*, const char*> damages[]{
+        {"INSERT INTO VQExceptionLog (EventDate, EventStr, Module, Menu, Submenu) SELECT '2099-01-01 00:00:00', "
+         "'Supervisor (QC1) change transaction no ' || TrNo, 'MF', 'Transaction', 'Certificate Of Analysis' "
+         "FROM INItemCaHdr WHERE Approved = 1",
+         "was changed after its approval or void"},
         {"DELETE FROM MF_WaitingReceipt", "MF_WaitingReceipt lacks a key"},
         {"INSERT INTO MF_UncertifiedReceipt (SiteID, Sys) VALUES ('none', 1)", "holds a key too many"},
         {"UPDATE INItemCaHdr SET Void_ = 1 WHERE Approved = 1", "both approved and void"},

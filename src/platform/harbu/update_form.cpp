@@ -114,8 +114,14 @@ Result UpdateForm::complete()
 {
     if (deleting())
         return confirmDelete();
-    if (editing())
-        return acceptAll() ? TAKECOMPLETED() : ResultEventDone;
+    if (editing() && !acceptAll())
+        return ResultEventDone;
+    if (editing()) {
+        try {
+            return TAKECOMPLETED();
+        } catch (const NothingToSave&) {
+        }
+    }
     finish(ResponseCancelled);
     return ResultContinue;
 }

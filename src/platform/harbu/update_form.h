@@ -4,9 +4,17 @@
 #include "platform/harbu/library_objects.h"
 #include "platform/harbu/window_manager.h"
 
+#include <stdexcept>
+
 namespace korva {
 
 class TOOLBARCLASS;
+
+/// Thrown while OK saves, when the form finds that it may write nothing and has nothing of its own to write: it then
+/// closes as Cancel would, without a word.
+struct NothingToSave : std::runtime_error {
+    NothingToSave() : std::runtime_error("There is nothing to save.") {}
+};
 
 /// OK runs the accept-all pass and then TAKECOMPLETED. Cancel, Esc and the close button answer cancelled.
 class Dialog : public WINDOWMANAGER {
