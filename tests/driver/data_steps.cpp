@@ -72,6 +72,24 @@ void meanwhile(Stage& stage, const Words& arguments)
     stage.failures.addChange(arguments[0], arguments[1]);
 }
 
+void hold(Stage& stage, const Words& arguments)
+{
+    stage.held.hold(arguments[0], arguments[1]);
+}
+
+void release(Stage& stage, const Words&)
+{
+    stage.held.release();
+}
+
+/// For the program's own settings, which it reads whenever it connects.
+void setEnvironment(Stage&, const Words& arguments)
+{
+    if (!arguments[0].starts_with("KORVA_"))
+        throw Failure("a variable of the program's, KORVA_...", inQuotes(arguments[0]));
+    setenv(arguments[0].c_str(), arguments[1].c_str(), 1);
+}
+
 void fetch(Stage& stage, const Words& arguments)
 {
     for (const Table* table : catalogue()) {
@@ -162,6 +180,9 @@ StepKinds dataSteps()
         {"sql", "STATEMENT", sql},
         {"fail", "TEXT [N]", fail},
         {"meanwhile", "TEXT STATEMENT", meanwhile},
+        {"hold", "TABLE CONDITION", hold},
+        {"release", "", release},
+        {"environment", "NAME VALUE", setEnvironment},
         {"fetch", "PREFIX KEY...", fetch},
         {"login", "LOGIN [LEVEL]", login},
         {"rights", "NAME MASK", rights},

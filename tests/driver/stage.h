@@ -2,6 +2,7 @@
 #pragma once
 
 #include "driver/exported_windows.h"
+#include "driver/held_rows.h"
 #include "driver/injected_failures.h"
 #include "driver/screen.h"
 #include "driver/script.h"
@@ -15,6 +16,7 @@ struct Stage {
     std::filesystem::path shots; ///< where pictures go; empty when none are wanted
     ExportedWindows exported{};
     InjectedFailures failures;
+    HeldRows held;
     std::size_t reportsChecked = 0;
 
     /// The front window. Fails when it is a message box, which only the `message` step may deal with.

@@ -131,12 +131,6 @@ TEST_P(LostConnection, AListApprovesOnlyWhenAskedAgain)
     fillNewDocument();
     person.does({{"press", "OK"}});
 
-    crashServer();
-    startServer();
-    person.does({{"press", "Approve"}});
-    person.does(AnswerFileError);
-    EXPECT_EQ(approvals(), 0);
-
     crashServerAtNextCommit();
     person.does({{"press", "Approve"}});
     person.does(AnswerFileError);
@@ -150,6 +144,36 @@ TEST_P(LostConnection, AListApprovesOnlyWhenAskedAgain)
     startServer();
     EXPECT_EQ(approvals(), 1);
     person.does({{"expect", "sql", "SELECT count(*) FROM VQExceptionLog WHERE EventStr LIKE '% approve %'", "1"}});
+}
+
+TEST_P(LostConnection, IdleWindowsCarryOnAfterARestart)
+{
+    fillNewDocument();
+    person.does({{"press", "OK"}});
+    const std::string list = person.title();
+    person.does({{"open", "TMFTrType"}, {"expect", "windows", "2"}});
+
+    crashServer();
+    startServer();
+    person.does({{"key", "F5"}, {"row", paperwork.type}});
+    person.does({{"window", list}, {"press", "Approve"}});
+    EXPECT_EQ(approvals(), 1);
+}
+
+TEST(LostConnectionMessage, SaysItPlainlyFirst)
+{
+    const BusyPlant plant;
+    try {
+        const Transaction transaction;
+        crashServer();
+        executeScript("SELECT 1");
+        FAIL() << "the server is down";
+    } catch (const DatabaseError& error) {
+        const std::string text = error.what();
+        EXPECT_THAT(text, testing::StartsWith("The connection to the database was lost.|"));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("\n")));
+    }
+    startServer();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, LostConnection, testing::Range(0, isLongRun() ? 3 : 1),

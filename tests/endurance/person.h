@@ -23,6 +23,7 @@ public:
     /// A cell of the list's current row.
     [[nodiscard]] std::string current(const std::string& header) const;
     [[nodiscard]] std::size_t openWindows() const { return screen_.windows().size(); }
+    [[nodiscard]] std::string title() const { return stage_.window().title; }
 
 private:
     script::Screen screen_;

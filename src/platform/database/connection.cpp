@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 
@@ -132,9 +134,10 @@ private:
                             lost ? DatabaseError::Cause::ConnectionLost : DatabaseError::Cause::Other);
     }
 
+    /// Between transactions a link that broke meanwhile is made anew: nothing of the coming statement has been sent.
     Driver& driver()
     {
-        if (depth_ == 0 && (!driver_ || generation_ != settings().generation))
+        if (depth_ == 0 && (!driver_ || generation_ != settings().generation || !driver_->alive()))
             open();
         return *driver_;
     }
@@ -173,6 +176,19 @@ Connection& connection()
 }
 
 } // namespace
+
+std::chrono::milliseconds lockWait()
+{
+    constexpr std::chrono::milliseconds Usual{60'000};
+    const char* setting = std::getenv("KORVA_LOCK_WAIT");
+    if (!setting || !*setting)
+        return Usual;
+    char* end = nullptr;
+    const double seconds = std::strtod(setting, &end);
+    if (*end || !(seconds > 0) || seconds > 86'400)
+        return Usual;
+    return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+}
 
 void useDatabase(const std::string& location, bool createFile)
 {

@@ -3,6 +3,7 @@
 
 #include "platform/database/connection.h"
 
+#include <chrono>
 #include <memory>
 
 namespace korva {
@@ -20,7 +21,13 @@ public:
     [[nodiscard]] virtual std::string begin(Transaction::Access access) const = 0;
     /// Ends an outermost transaction, if the engine has not done so itself.
     virtual void rollback() = 0;
+    /// Outside a transaction: false when the link is found broken, as after a restart of the server. Sends nothing.
+    [[nodiscard]] virtual bool alive() { return true; }
 };
+
+/// How long a statement waits for a lock that another connection holds before it fails: a minute, unless the
+/// environment variable KORVA_LOCK_WAIT gives other seconds.
+[[nodiscard]] std::chrono::milliseconds lockWait();
 
 [[nodiscard]] std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile);
 [[nodiscard]] std::unique_ptr<Driver> openPostgreSQL(const std::string& url);

@@ -4,6 +4,7 @@
 #include "platform/runtime/text.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -143,6 +144,14 @@ std::string fieldOf(const PGresult* result, int field)
     return text ? text : "";
 }
 
+/// libpq's lines as one, for the detail of a message box.
+std::string plainly(std::string text)
+{
+    std::ranges::replace(text, '\n', ' ');
+    std::erase(text, '\t');
+    return text;
+}
+
 class PostgreSQLDriver : public Driver {
 public:
     explicit PostgreSQLDriver(const std::string& url)
@@ -157,7 +166,8 @@ public:
             connection_.get(), [](void*, const char*) {}, nullptr);
         // Compiling a plan takes longer than any page of a list does.
         PostgreSQLDriver::executeScript("SET DateStyle = ISO; SET extra_float_digits = 3; "
-                                        "SET standard_conforming_strings = on; SET jit = off");
+                                        "SET standard_conforming_strings = on; SET jit = off; SET lock_timeout = "
+                                        + std::to_string(lockWait().count()));
     }
 
     ResultSet execute(const Sql& sql) override
@@ -186,6 +196,19 @@ public:
     }
 
     void rollback() override { executeScript("ROLLBACK"); }
+
+    /// A server that went away has closed the socket, and perhaps said why first; a live one sends nothing unasked.
+    bool alive() override
+    {
+        pollfd probe{.fd = PQsocket(connection_.get()), .events = POLLIN | POLLRDHUP, .revents = 0};
+        for (int round = 0; round < 8 && PQstatus(connection_.get()) == CONNECTION_OK; ++round) {
+            if (::poll(&probe, 1, 0) <= 0)
+                return true;
+            if ((probe.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) || !PQconsumeInput(connection_.get()))
+                return false;
+        }
+        return PQstatus(connection_.get()) == CONNECTION_OK;
+    }
 
 private:
     /// The statement's name on the server.
@@ -228,7 +251,7 @@ private:
         // An error without a state is libpq's own, which may not yet have noticed that the socket is dead.
         if (PQstatus(connection_.get()) != CONNECTION_OK || state.empty()
             || fieldOf(result, PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
-            return DatabaseError("The connection to the database was lost: " + message, ConnectionLost);
+            return DatabaseError("The connection to the database was lost.|" + plainly(message), ConnectionLost);
         return DatabaseError(message, state == "23505" ? DuplicateKey : state == "23503" ? Relation : Other);
     }
 

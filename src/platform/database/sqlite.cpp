@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -18,13 +20,56 @@ namespace {
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-/// Tries every millisecond for a minute. SQLite's own handler backs off, so whoever had waited longest would starve.
-int waitWhileBusy(void*, int attempts)
+/// Tries every millisecond for as long as the lock wait. SQLite's own handler backs off, so whoever had waited
+/// longest would starve.
+int waitWhileBusy(void* bound, int attempts)
 {
-    if (attempts >= 60'000)
+    using Clock = std::chrono::steady_clock;
+    auto& deadline = *static_cast<Clock::time_point*>(bound);
+    const Clock::time_point now = Clock::now();
+    if (attempts == 0)
+        deadline = now + lockWait();
+    if (now >= deadline)
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
+}
+
+/// The files found damaged since the program started. Nothing more is written to them, lest the damage spread.
+class DamagedFiles {
+public:
+    void add(const std::string& path)
+    {
+        const std::scoped_lock lock(mutex_);
+        paths_.insert(path);
+    }
+    [[nodiscard]] bool has(const std::string& path)
+    {
+        const std::scoped_lock lock(mutex_);
+        return paths_.contains(path);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> paths_;
+};
+
+DamagedFiles& damagedFiles()
+{
+    static DamagedFiles files;
+    return files;
+}
+
+bool isDamage(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+DatabaseError damaged(const std::string& path, const std::string& engineText)
+{
+    return DatabaseError("The database file " + path + " is damaged (" + engineText
+                         + ").|Nothing more is written to it until the program is started again. Restore the latest "
+                           "backup, as \"Backing up\" in docs/plant.md tells.");
 }
 
 DatabaseError::Cause causeOf(int extendedCode)
@@ -76,14 +121,14 @@ Value valueAt(sqlite3_stmt* statement, int place)
 
 class SQLiteDriver : public Driver {
 public:
-    SQLiteDriver(const std::string& path, bool createFile)
+    SQLiteDriver(const std::string& path, bool createFile) : path_(path)
     {
         sqlite3* opened = nullptr;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createFile ? SQLITE_OPEN_CREATE : 0);
         const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
         database_.reset(opened);
         check(result);
-        check(sqlite3_busy_handler(opened, waitWhileBusy, nullptr));
+        check(sqlite3_busy_handler(opened, waitWhileBusy, &waitEnds_));
         // Otherwise a misspelt quoted name would silently be a text.
         check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
         check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
@@ -94,6 +139,7 @@ public:
     ResultSet execute(const Sql& sql) override
     {
         // A statement that is not reset would keep its snapshot of the database.
+        keepFromDamage();
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(prepared(sql.text), sqlite3_reset);
         sqlite3_stmt* statement = running.get();
         if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement), sql.values.size()))
@@ -105,6 +151,7 @@ public:
 
     void executeScript(const std::string& statements) override
     {
+        keepFromDamage();
         check(sqlite3_exec(database_.get(), statements.c_str(), nullptr, nullptr, nullptr));
     }
 
@@ -118,14 +165,32 @@ public:
     {
         if (!sqlite3_get_autocommit(database_.get()))
             executeScript("ROLLBACK");
-        executeScript("PRAGMA query_only = OFF");
+        if (!readOnlyForGood_)
+            executeScript("PRAGMA query_only = OFF");
     }
 
 private:
     void check(int result) const
     {
-        if (result != SQLITE_OK)
-            throw DatabaseError(sqlite3_errmsg(database_.get()), causeOf(sqlite3_extended_errcode(database_.get())));
+        if (result == SQLITE_OK)
+            return;
+        const std::string text = sqlite3_errmsg(database_.get());
+        if (isDamage(result) || isDamage(sqlite3_extended_errcode(database_.get()))) {
+            damagedFiles().add(path_);
+            throw damaged(path_, text);
+        }
+        if (readOnlyForGood_ && (result & 0xff) == SQLITE_READONLY)
+            throw damaged(path_, text);
+        throw DatabaseError(text, causeOf(sqlite3_extended_errcode(database_.get())));
+    }
+
+    /// Once any connection has found the file damaged, this one only reads.
+    void keepFromDamage()
+    {
+        if (readOnlyForGood_ || !damagedFiles().has(path_))
+            return;
+        readOnlyForGood_ = true;
+        check(sqlite3_exec(database_.get(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr));
     }
 
     /// Null for a text without a statement. Moves `text` on to what follows the statement.
@@ -170,6 +235,9 @@ private:
         return result;
     }
 
+    std::string path_;
+    bool readOnlyForGood_ = false;
+    std::chrono::steady_clock::time_point waitEnds_; ///< of the present wait for a lock
     Database database_{nullptr, sqlite3_close_v2};
     StatementCache<Statement> statements_;
 };

@@ -91,11 +91,10 @@ TEST_F(ConnectionDb, ALostConnectionFailsTheWholeTransactionAndThenComesBack)
     }
     addPart("A");
 
+    // Found broken before anything of the next statement was sent, it is made anew without a word.
     loseConnection();
-    if (engine() == Engine::PostgreSQL) {
-        EXPECT_EQ(errorOf([] { addPart("never repeated"); }).cause(), Cause::ConnectionLost);
-    }
-    EXPECT_EQ(parts(), Texts{"A"});
+    addPart("B");
+    EXPECT_EQ(parts(), (Texts{"A", "B"}));
 }
 
 TEST_F(ConnectionDb, AForkedChildLeavesItsParentsConnectionAlone)
