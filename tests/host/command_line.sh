@@ -47,7 +47,7 @@ refuses 'not a demo' 'long secret' --demo --database "$plant" user add QC2
 holds 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY 1' $'BOSS|Pat Boss||3\nQC1|Inspector|QUALITY|2'
 
 # Sign-ins that would look alike in a list, and passwords that are easily guessed or cannot be typed.
-refuses 'differs only in case' 'long secret' user add boss
+refuses 'BOSS is taken, and boss would differ from it only in case' 'long secret' user add boss
 for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r'; do
     refuses 'A login neither begins nor ends with a blank' 'long secret' user add "$login"
 done

@@ -72,7 +72,9 @@ void addUser(const User& user)
         for (const Record& row : from(VQU).select({VQU.LoginID}).rows())
             if (equalIgnoringCase(row[VQU.LoginID], user.login))
                 throw DatabaseError("The login " + row[VQU.LoginID] + " is taken"
-                                        + (row[VQU.LoginID] == user.login ? "." : ", which differs only in case."),
+                                        + (row[VQU.LoginID] == user.login
+                                               ? "."
+                                               : ", and " + user.login + " would differ from it only in case."),
                                     DatabaseError::Cause::DuplicateKey);
         insertInto(
             VQU,
