@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <utility>
 
 namespace korva {
 namespace {
@@ -19,6 +20,14 @@ bool isUrl(const std::string& location)
     return location.find("://") != std::string::npos;
 }
 
+/// A URL of another scheme would be taken for a file name, and shown with any password that it holds.
+void useLocation(const std::string& location, bool createFile = false)
+{
+    useDatabase(location, createFile);
+    if (isUrl(location) && engine() != Engine::PostgreSQL)
+        throw DatabaseError("The database is neither an SQLite file nor a postgresql:// URL.");
+}
+
 std::string locationOf(const Plant& plant)
 {
     return plant.database.empty() ? (dataFolder() / (plant.demo ? "demo.db" : "plant.db")).string() : plant.database;
@@ -26,7 +35,7 @@ std::string locationOf(const Plant& plant)
 
 void openDemoOnServer(const std::string& url)
 {
-    useDatabase(url);
+    useLocation(url);
     if (catalogueState() == CatalogueState::Empty)
         createDemoPlant();
     requireUsableDatabase();
@@ -54,11 +63,13 @@ std::string readNewPassword(const std::string& login)
     else if (std::getline(std::cin, password) && password.ends_with('\r'))
         password.pop_back();
 
-    // The sign-in window could never take any other.
-    if (password.empty() || password.ends_with(' ') || lengthOf(password) > LongestPassword
-        || validUtf8(password) != password)
-        throw std::runtime_error("A password has 1 to " + std::to_string(LongestPassword)
-                                 + " characters and does not end in a blank.");
+    // The sign-in window could take no other, and a shorter one is too easily guessed.
+    if (std::cmp_less(lengthOf(password), ShortestPassword) || std::cmp_greater(lengthOf(password), LongestPassword)
+        || password.ends_with(' ') || hasControlCharacter(password))
+        throw std::runtime_error("A password has " + std::to_string(ShortestPassword) + " to "
+                                 + std::to_string(LongestPassword)
+                                 + " characters, none of them a tab or another control character, and does not end "
+                                   "in a blank.");
     return password;
 }
 
@@ -88,7 +99,7 @@ void openPlant(const Plant& plant)
     if (!isUrl(location) && !std::filesystem::exists(location))
         throw DatabaseError("There is no plant at " + location
                             + ". Create one with \"korva init\", or try \"korva --demo\".");
-    useDatabase(location);
+    useLocation(location);
     requireUsableDatabase();
 }
 
@@ -98,7 +109,7 @@ void createPlant(const Plant& plant, const User& administrator)
         throw std::runtime_error("The demo plant makes itself; \"korva init\" without --demo creates a real one.");
     if (plant.database.empty())
         std::filesystem::create_directories(dataFolder());
-    useDatabase(locationOf(plant), true);
+    useLocation(locationOf(plant), true);
     if (catalogueState() != CatalogueState::Empty)
         throw DatabaseError(databaseName() + " is not empty, so it is left as it is.");
     const std::string password = readNewPassword(administrator.login);

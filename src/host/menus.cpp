@@ -12,7 +12,8 @@ void MenuEntry::open() const
 {
     startWindowThread([procedure = window] {
         procedure();
-        // That window loads the stored settings, and a new workstation has none: cancelled, it leaves no period.
+        // That window loads the stored settings, which are none where they could not be stored at sign-in:
+        // cancelled, it would leave no period.
         if (procedure == MFCHANGEPERIOD)
             completePeriodSettings();
     });

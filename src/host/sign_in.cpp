@@ -6,7 +6,9 @@
 #include "platform/schema/system.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <system_error>
 
 namespace korva {
 namespace {
@@ -65,6 +67,16 @@ int defaultPeriod()
     return granted == periods.end() ? 0 : (*granted)[VQP.PeriodID];
 }
 
+/// So that the window that changes the period, which loads the stored ones, starts from those in use.
+void storeChosenPeriods()
+{
+    try {
+        storePeriodSettings();
+    } catch (const std::system_error&) {
+        // An INI file that cannot be written leaves the periods chosen for this run, as it would any other choice.
+    }
+}
+
 } // namespace
 
 std::vector<std::string> entitiesOf(std::string_view login)
@@ -91,7 +103,10 @@ void signIn(std::string_view login, std::string_view site, std::string_view enti
     GLO.RANGE2 = std::numeric_limits<int>::max();
     setCurrencyPair();
     loadSettings();
+    const std::array loaded{GLO.CURRENTPERIOD(), GLO.PERIOD1(), GLO.PERIOD2()};
     completePeriodSettings();
+    if (std::array{GLO.CURRENTPERIOD(), GLO.PERIOD1(), GLO.PERIOD2()} != loaded)
+        storeChosenPeriods();
 }
 
 void completePeriodSettings()

@@ -10,7 +10,8 @@ namespace korva {
 /// The entities that the login may work in, by id: those listed for it, or all of the plant's when none is.
 [[nodiscard]] std::vector<std::string> entitiesOf(std::string_view login);
 
-/// Sets every suite global and loads the user's stored settings. The caller has checked the password.
+/// Sets every suite global and loads the user's stored settings; the period settings that it has to complete, it
+/// stores. The caller has checked the password.
 /// Refuses an unknown login, and an entity other than those listed for it.
 void signIn(std::string_view login, std::string_view site, std::string_view entity);
 

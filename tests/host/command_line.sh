@@ -13,11 +13,12 @@ fail() {
     exit 1
 }
 
-# refuses WORDS PASSWORD ARGUMENT...
+# refuses WORDS PASSWORD ARGUMENT...: and never repeats the password s3cret of a URL.
 refuses() {
     local said status=0
     said=$("$korva" "${@:3}" <<<"$2" 2>&1) || status=$?
-    [[ $status == 1 && $said == *"$1"* ]] || fail "expected status 1 and \"$1\", saw $status and \"$said\""
+    [[ $status == 1 && $said == *"$1"* && $said != *s3cret* ]] ||
+        fail "expected status 1 and \"$1\", saw $status and \"$said\""
 }
 
 holds() {
@@ -26,23 +27,41 @@ holds() {
     [[ $seen == "$2" ]] || fail "expected \"$2\", saw \"$seen\""
 }
 
-refuses 'korva init' secret user add QC1
+refuses 'korva init' 'long secret' user add QC1
 refuses 'A password has' '' init
-refuses 'A login has' secret init FAR-TOO-LONG-A-LOGIN
+refuses 'A login has' 'long secret' init FAR-TOO-LONG-A-LOGIN
 holds 'SELECT COUNT(*) FROM sqlite_master' 0
 
-"$korva" init BOSS --name 'Pat Boss' <<<secret
-"$korva" user add QC1 --name Inspector --group QUALITY --level 2 --database "$plant" <<<first
+"$korva" init BOSS --name 'Pat Boss' <<<'long secret'
+"$korva" user add QC1 --name Inspector --group QUALITY --level 2 --database "$plant" <<<'first one'
+first=$(sqlite3 "$plant" "SELECT PasswordHash FROM VQUser WHERE LoginID = 'QC1'")
+"$korva" --database "$plant" user password QC1 <<<'second one'
+holds "SELECT COUNT(*) FROM VQUser WHERE PasswordHash LIKE '\$argon2id\$%' AND PasswordHash <> '$first'" 2
 hash=$(sqlite3 "$plant" "SELECT PasswordHash FROM VQUser WHERE LoginID = 'QC1'")
-"$korva" --database "$plant" user password QC1 <<<second
-holds "SELECT COUNT(*) FROM VQUser WHERE PasswordHash LIKE '\$argon2id\$%' AND PasswordHash <> '$hash'" 2
 
-refuses 'not empty' secret init
-refuses 'is taken' secret user add QC1
+refuses 'not empty' 'long secret' init
+refuses 'is taken' 'long secret' user add QC1
 refuses 'A password has' 'ends in a blank ' user add QC2
-refuses 'no user NOBODY' secret user password NOBODY
-refuses 'not a demo' secret --demo --database "$plant" user add QC2
+refuses 'no user NOBODY' 'long secret' user password NOBODY
+refuses 'not a demo' 'long secret' --demo --database "$plant" user add QC2
 holds 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY 1' $'BOSS|Pat Boss||3\nQC1|Inspector|QUALITY|2'
+
+# Sign-ins that would look alike in a list, and passwords that are easily guessed or cannot be typed.
+refuses 'BOSS is taken, and boss would differ from it only in case' 'long secret' user add boss
+for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r'; do
+    refuses 'A login neither begins nor ends with a blank' 'long secret' user add "$login"
+done
+for typed in seven77 $'tab\tinside' $'bell\arings'; do
+    refuses 'A password has 8 to' "$typed" user add QC2
+    refuses 'A password has 8 to' "$typed" user password QC1
+done
+holds "SELECT COUNT(*) FROM VQUser WHERE LoginID <> 'BOSS' AND PasswordHash = '$hash'" 1
+
+# A URL is known by its scheme in any case, and a password in it is never shown.
+refuses '.pgpass' '' --database 'POSTGRESQL://ann:s3cret@dbhost/plant' user password QC1
+refuses 'connection to server' '' --database "Postgres:///plant?host=$work" user password QC1
+refuses 'neither an SQLite file nor' '' --database 'mysql://ann:s3cret@dbhost/plant' user password QC1
+refuses 'neither an SQLite file nor' 'long secret' --database 'pg://ann:s3cret@dbhost/plant' init
 
 refuses 'no display' '' --demo
 echo 'not a database, though long enough to be taken for one' >"$work/notes.txt"

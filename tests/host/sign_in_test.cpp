@@ -23,6 +23,16 @@ protected:
     }
 
     static std::string range(const Value& first, const Value& last) { return first.text() + ".." + last.text(); }
+
+    /// What the window that changes the period finds when it opens.
+    static std::string storedPeriods()
+    {
+        GLO.CURRENTPERIOD = 0;
+        GLO.PERIOD1 = 0;
+        GLO.PERIOD2 = 0;
+        loadPeriodSettings();
+        return std::to_string(GLO.CURRENTPERIOD()) + " " + range(GLO.PERIOD1, GLO.PERIOD2);
+    }
 };
 
 TEST_F(SignInDb, GivesTheWholePlantAndTodaysPeriod)
@@ -64,6 +74,25 @@ TEST_F(SignInDb, RestoresAUsersOwnSettingsAndNobodyElses)
     EXPECT_EQ(GLO.CURRENTPERIOD(), 289);
     EXPECT_EQ(range(GLO.PERIOD1, GLO.PERIOD2), "270..300");
     EXPECT_EQ(GLO.IMMEDIATEAPPROVE(), 1);
+}
+
+TEST_F(SignInDb, StoresThePeriodsThatItChose)
+{
+    signIn("QC1", "MAIN", "B");
+    EXPECT_EQ(storedPeriods(), "291 277..300");
+
+    configure("QRT_UserLimited", 1);
+    signIn("QC1", "MAIN", "B");
+    EXPECT_EQ(storedPeriods(), "291 277..300");
+    GLO.CURRENTLOGIN = "QC2";
+    EXPECT_EQ(storedPeriods(), "0 0..0");
+}
+
+TEST_F(SignInDb, SignsInWhereThePeriodsCannotBeStored)
+{
+    std::filesystem::create_directory("mf.ini");
+    signIn("QC1", "MAIN", "B");
+    EXPECT_EQ(GLO.CURRENTPERIOD(), 291);
 }
 
 TEST_F(SignInDb, NeverMakesAPeriodCurrentThatIsNotGranted)

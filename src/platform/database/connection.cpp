@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include "platform/database/driver.h"
+#include "platform/runtime/text.h"
 
 #include <unistd.h>
 
@@ -190,9 +191,13 @@ std::chrono::milliseconds lockWait()
     return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
 
-void useDatabase(const std::string& location, bool createFile)
+void useDatabase(const std::string& named, bool createFile)
 {
-    const bool isUrl = location.starts_with("postgresql://") || location.starts_with("postgres://");
+    // A scheme has no case, but libpq knows it only in small letters; in capitals it would be taken for a file name.
+    const std::size_t schemeEnd = named.find("://");
+    const std::string scheme = schemeEnd == std::string::npos ? "" : lowerCase(named.substr(0, schemeEnd));
+    const bool isUrl = scheme == "postgresql" || scheme == "postgres";
+    const std::string location = isUrl ? scheme + named.substr(schemeEnd) : named;
     if (isUrl)
         checkPostgreSQLUrl(location);
     disconnect();

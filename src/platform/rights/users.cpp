@@ -44,21 +44,49 @@ User userOf(const Record& row)
 
 } // namespace
 
+bool hasControlCharacter(std::string_view text)
+{
+    if (validUtf8(text) != text)
+        return true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
+        const bool c1 = byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1)
+            return true;
+    }
+    return false;
+}
+
 void addUser(const User& user)
 {
     const int longest = VQU.LoginID.type().size;
     if (clipped(user.login).empty() || std::cmp_greater(lengthOf(user.login), longest))
         throw DatabaseError("A login has 1 to " + std::to_string(longest) + " characters.");
-    if (findUser(user.login))
-        throw DatabaseError("The login " + user.login + " is taken.", DatabaseError::Cause::DuplicateKey);
-    insertInto(
-        VQU, {{VQU.LoginID, user.login}, {VQU.Name, user.name}, {VQU.UserGroup, user.group}, {VQU.Level, user.level}});
+    if (trimmed(user.login) != user.login || hasControlCharacter(user.login))
+        throw DatabaseError("A login neither begins nor ends with a blank, and holds no tab, line break or other "
+                            "control character.");
+    atomically([&] {
+        // Else two administrators could add BOSS and boss at the same moment.
+        lockUntilCommit("VQUser");
+        for (const Record& row : from(VQU).select({VQU.LoginID}).rows())
+            if (equalIgnoringCase(row[VQU.LoginID], user.login))
+                throw DatabaseError("The login " + row[VQU.LoginID] + " is taken"
+                                        + (row[VQU.LoginID] == user.login
+                                               ? "."
+                                               : ", and " + user.login + " would differ from it only in case."),
+                                    DatabaseError::Cause::DuplicateKey);
+        insertInto(
+            VQU,
+            {{VQU.LoginID, user.login}, {VQU.Name, user.name}, {VQU.UserGroup, user.group}, {VQU.Level, user.level}});
+    });
 }
 
 void setPassword(std::string_view login, std::string_view password)
 {
-    if (password.empty())
-        throw DatabaseError("The password is empty.");
+    if (std::cmp_less(lengthOf(password), ShortestPassword) || hasControlCharacter(password))
+        throw DatabaseError("A password has at least " + std::to_string(ShortestPassword)
+                            + " characters, and no tab, line break or other control character.");
     if (update(VQU, {{VQU.PasswordHash, hashOf(password)}}, VQU.LoginID == login) == 0)
         throw DatabaseError("There is no user " + std::string(login) + ".");
 }

@@ -10,6 +10,8 @@
 namespace korva {
 
 constexpr int TopAccessLevel = 3;
+/// The fewest characters of a password.
+constexpr int ShortestPassword = 8;
 
 struct User {
     std::string login;
@@ -18,10 +20,15 @@ struct User {
     int level = 1;
 };
 
-/// The new user has no password, and so cannot sign in until one is set. Refuses a blank, over-long or taken login.
+/// The new user has no password, and so cannot sign in until one is set. Refuses a blank or over-long login, one with
+/// outer blanks or a control character, and one that differs from a taken one only in case.
 void addUser(const User& user);
-/// Keeps only an Argon2id hash. Refuses an unknown login and an empty password.
+/// Keeps only an Argon2id hash. Refuses an unknown login, and a password that is shorter than ShortestPassword or holds
+/// a control character.
 void setPassword(std::string_view login, std::string_view password);
+
+/// Whether the text holds a control character (U+0000 to U+001F, U+007F to U+009F) or a byte of no character.
+[[nodiscard]] bool hasControlCharacter(std::string_view text);
 /// Nothing for an unknown login or a wrong password, and in about the same time.
 [[nodiscard]] std::optional<User> authenticate(std::string_view login, std::string_view password);
 [[nodiscard]] std::optional<User> findUser(std::string_view login);

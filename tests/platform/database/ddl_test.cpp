@@ -61,14 +61,16 @@ TEST(BadDatabase, TheMessageNamesTheCauseAndNothingIsTouched)
     errorOf([] { createTables(); });
     EXPECT_EQ(folder.read("foreign.db"), before);
 
-    EXPECT_THAT(refusalOf("postgresql:///plant?host=" + folder.path().string()),
-                AllOf(HasSubstr("plant"), HasSubstr("connection to server")));
+    for (const char* scheme : {"postgresql", "POSTGRESQL", "Postgres"})
+        EXPECT_THAT(refusalOf(std::string(scheme) + ":///plant?host=" + folder.path().string()),
+                    AllOf(HasSubstr("plant"), HasSubstr("connection to server")));
 }
 
 TEST(BadDatabase, APasswordIsRefusedAndNeverShown)
 {
     for (const char* url : {"postgresql://ann:s3cret@host/plant", "postgres://ann:s3cret/x@host/plant",
-                            "postgresql://ann:s3cret=/x@host/plant", "postgresql://host/plant?pass%77ord=s3cret"}) {
+                            "postgresql://ann:s3cret=/x@host/plant", "postgresql://host/plant?pass%77ord=s3cret",
+                            "POSTGRESQL://ann:s3cret@host/plant", "PostGres://host/plant?password=s3cret"}) {
         EXPECT_THAT(refusalOf(url), AllOf(HasSubstr(".pgpass"), Not(HasSubstr("s3cret")))) << url;
         EXPECT_THAT(databaseName(), Not(HasSubstr("s3cret")));
     }
