@@ -118,7 +118,10 @@ Entry::Entry(ControlKind kind, std::string prompt, Binding binding, Picture pict
 
 bool Entry::enterTyped(const std::string& typed)
 {
-    const std::optional<Value> parsed = picture_.parse(typed);
+    // What the field keeps of a typed number, rather than what the entry shows of it.
+    const ValueType& field = binding().type();
+    const bool keepsMore = field.kind == Kind::Decimal && field.size > 0;
+    const std::optional<Value> parsed = picture_.parse(typed, keepsMore ? field.places : 0);
     if (!parsed)
         return false;
     try {

@@ -90,12 +90,18 @@ Time typedTime(std::string typed, bool withSeconds)
     return withSeconds || time.empty() ? time : Time(time.hour(), time.minute());
 }
 
-/// The whole digits without thousands separators. "1,5" keeps its comma, as it is more likely 1.5 than 15.
+/// The whole digits without thousands separators, which stand only between groups of three: "1,234,567". Any other
+/// comma is kept, so that the text is no number: "1,5" is more likely 1.5 than 15, and "1,0000" a slip.
 std::string ungrouped(std::string whole)
 {
-    const std::size_t last = whole.rfind(',');
-    if (last != whole.npos && whole.size() - last > 3)
-        std::erase(whole, ',');
+    const std::size_t first = whole.find(',');
+    if (first == whole.npos || first == 0 || first > 3)
+        return whole;
+    for (std::size_t comma = first; comma < whole.size(); comma += 4) {
+        if (whole[comma] != ',' || whole.size() - comma < 4)
+            return whole;
+    }
+    std::erase(whole, ',');
     return whole;
 }
 
@@ -185,14 +191,14 @@ std::string Picture::formatDate(Date date) const
     return joined(pieces, {&dateSeparator_, 1});
 }
 
-std::optional<Value> Picture::parse(std::string_view typed) const
+std::optional<Value> Picture::parse(std::string_view typed, int keptPlaces) const
 {
     const std::string entry = trimmed(typed);
     if (entry.empty())
         return Value::blank(kind_);
     switch (kind_) {
     case Kind::Decimal:
-        return parseNumber(entry);
+        return parseNumber(entry, keptPlaces);
     case Kind::Date:
         return unlessEmpty(typedDate(entry, yearFirst_));
     case Kind::Time:
@@ -202,7 +208,7 @@ std::optional<Value> Picture::parse(std::string_view typed) const
     }
 }
 
-std::optional<Value> Picture::parseNumber(std::string_view typed) const
+std::optional<Value> Picture::parseNumber(std::string_view typed, int keptPlaces) const
 {
     const bool negative = !takePrefix(typed, "+") && takePrefix(typed, "-");
     const std::size_t point = typed.find('.');
@@ -212,11 +218,12 @@ std::optional<Value> Picture::parseNumber(std::string_view typed) const
         return std::nullopt;
 
     // One digit decides the rounding; more of them could round twice.
-    const auto number = Decimal::parse("0" + whole + '.' + fraction.substr(0, places_ + 1));
+    const int places = std::max(places_, keptPlaces);
+    const auto number = Decimal::parse("0" + whole + '.' + fraction.substr(0, places + 1));
     const int digits = places_ > 0 ? width_ - 1 : width_;
-    if (!number || !number->fits(digits, places_))
+    if (!number || !number->rounded(places_).fits(digits, places_))
         return std::nullopt;
-    return (negative ? -*number : *number).rounded(places_);
+    return (negative ? -*number : *number).rounded(places);
 }
 
 } // namespace korva

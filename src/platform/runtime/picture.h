@@ -23,8 +23,9 @@ public:
     /// Blank input is the blank value. Nothing for input that is no value of this picture: an impossible date,
     /// letters in a number, a minus without a sign, more digits than positions. Text is cut to the width.
     /// Dates may be typed as 15-3-24, 15/03/2024, 15032024, 15.3 (this year) or 2024-03-15, times as 8, 8:30 or
-    /// 0830. Numbers may have thousands separators, and further decimals are rounded.
-    [[nodiscard]] std::optional<Value> parse(std::string_view typed) const;
+    /// 0830. Numbers may have a comma between groups of three whole digits. Decimals are rounded to those shown, or to
+    /// `keptPlaces` where that is more: a field may keep more decimals than its entry shows.
+    [[nodiscard]] std::optional<Value> parse(std::string_view typed, int keptPlaces = 0) const;
 
     /// Text, Decimal (any number), Date or Time.
     [[nodiscard]] Kind kind() const { return kind_; }
@@ -36,7 +37,7 @@ private:
     [[nodiscard]] bool readNumberPicture(std::string_view picture);
     [[nodiscard]] std::string formatNumber(Decimal number) const;
     [[nodiscard]] std::string formatDate(Date date) const;
-    [[nodiscard]] std::optional<Value> parseNumber(std::string_view typed) const;
+    [[nodiscard]] std::optional<Value> parseNumber(std::string_view typed, int keptPlaces) const;
 
     Kind kind_ = Kind::Text;
     int width_ = 0;

@@ -43,6 +43,12 @@ TEST(Picture, ReadsWhatPeopleType)
         {"@n25.4", "", "0"},
         {"@n25.4", "-1", Refused},
         {"@n25.4", "1,5", Refused},
+        {"@n25.4", "1,234,567", "1234567"},
+        {"@n25.4", "1,0000", Refused},
+        {"@n25.4", "12,34,567", Refused},
+        {"@n25.4", "1234,567", Refused},
+        {"@n25.4", ",123", Refused},
+        {"@n25.4", "1,234,", Refused},
         {"@n25.4", "1e3", Refused},
         {"@n25.4", ".", Refused},
         {"@n06", "999999", "999999"},
@@ -71,6 +77,19 @@ TEST(Picture, ReadsWhatPeopleType)
     for (const auto& [picture, typed, expected] : cases)
         EXPECT_EQ(Picture(picture).parse(typed).value_or(Refused).text(), expected) << picture << ' ' << typed;
     setToday({});
+}
+
+TEST(Picture, KeepsTheDecimalsOfTheFieldBeyondThoseShown)
+{
+    const Picture shown("@n6.2");
+    EXPECT_EQ(shown.parse("12.3456", 4).value().text(), "12.3456");
+    EXPECT_EQ(shown.parse("12.34565", 4).value().text(), "12.3457");
+    EXPECT_EQ(shown.parse("100.0001", 4).value().text(), "100.0001");
+    EXPECT_EQ(shown.parse("12.3456").value().text(), "12.35");
+    EXPECT_EQ(shown.parse("12.3", 4).value().text(), "12.3");
+    // The whole digits are those that the entry can show.
+    EXPECT_FALSE(shown.parse("999.9951", 4));
+    EXPECT_EQ(format(Decimal::parse("12.3456").value(), shown), "12.35");
 }
 
 } // namespace
