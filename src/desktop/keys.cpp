@@ -54,6 +54,8 @@ int keyCodeOf(const QKeyEvent& event)
         return CtrlH;
     if (held & Qt::ControlModifier && event.key() == Qt::Key_Apostrophe)
         return CtrlQuote; // with or without Shift, which some keyboards need for it
+    if (held & Qt::ControlModifier && (event.key() == Qt::Key_Left || event.key() == Qt::Key_Right))
+        return CtrlModifier + (event.key() == Qt::Key_Left ? LeftKey : RightKey);
     const int code = plainCode(event.key());
     if (code == 0)
         return 0;

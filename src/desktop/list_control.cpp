@@ -38,7 +38,8 @@ public:
 
     bool takeKey(QKeyEvent& event) override
     {
-        if (event.key() != Qt::Key_Left && event.key() != Qt::Key_Right)
+        // With Ctrl they choose the column to sort by.
+        if ((event.key() != Qt::Key_Left && event.key() != Qt::Key_Right) || event.modifiers() & Qt::ControlModifier)
             return false;
         QScrollBar& bar = *self().horizontalScrollBar();
         bar.setValue(bar.value() + (event.key() == Qt::Key_Left ? -1 : 1) * pixelsFor(12));

@@ -42,6 +42,7 @@ void pressKey(QWidget& window, int code)
         {PageDownKey, Qt::Key_PageDown}, {EndKey, Qt::Key_End},
         {HomeKey, Qt::Key_Home},         {UpKey, Qt::Key_Up},
         {DownKey, Qt::Key_Down},         {InsertKey, Qt::Key_Insert},
+        {LeftKey, Qt::Key_Left},         {RightKey, Qt::Key_Right},
         {DeleteKey, Qt::Key_Delete},     {QuoteKey, Qt::Key_Apostrophe},
     };
     if (code == ShiftTab)

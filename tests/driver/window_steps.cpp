@@ -45,15 +45,27 @@ void switchWindow(Stage& stage, const Words& arguments)
 void pressKey(Stage& stage, const Words& arguments)
 {
     static const std::map<std::string, int> keys{
-        {"Enter", EnterKey},   {"Esc", EscKey},
-        {"Tab", TabKey},       {"Shift+Tab", ShiftTab},
-        {"Insert", InsertKey}, {"Delete", DeleteKey},
-        {"Up", UpKey},         {"Down", DownKey},
-        {"PageUp", PageUpKey}, {"PageDown", PageDownKey},
-        {"Home", HomeKey},     {"End", EndKey},
-        {"F4", F4Key},         {"F5", F5Key},
-        {"Ctrl+F8", CtrlF8},   {"Ctrl+H", CtrlH},
+        {"Enter", EnterKey},
+        {"Esc", EscKey},
+        {"Tab", TabKey},
+        {"Shift+Tab", ShiftTab},
+        {"Insert", InsertKey},
+        {"Delete", DeleteKey},
+        {"Up", UpKey},
+        {"Down", DownKey},
+        {"PageUp", PageUpKey},
+        {"PageDown", PageDownKey},
+        {"Home", HomeKey},
+        {"End", EndKey},
+        {"F4", F4Key},
+        {"F5", F5Key},
+        {"Ctrl+F8", CtrlF8},
+        {"Ctrl+H", CtrlH},
         {"Ctrl+'", CtrlQuote},
+        {"Ctrl+Left", CtrlModifier + LeftKey},
+        {"Ctrl+Right", CtrlModifier + RightKey},
+        {"Ctrl+Up", CtrlModifier + UpKey},
+        {"Ctrl+Down", CtrlModifier + DownKey},
     };
     if (!keys.contains(arguments[0]))
         throw Failure("a key of docs/scripts.md", inQuotes(arguments[0]));

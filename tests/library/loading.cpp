@@ -6,6 +6,7 @@
 #include "host/demo.h"
 #include "host/sign_in.h"
 #include "platform/database/write.h"
+#include "platform/runtime/alt_keys.h"
 #include "platform/schema/precalc.h"
 #include "platform/schema/system.h"
 #include "support/fresh_database.h"
@@ -31,6 +32,30 @@ std::string whatShows(const Screen& screen)
     if (shown.empty())
         return "nothing";
     return shown.back().isMessage ? textOf(messageOf(shown.back())) : "window";
+}
+
+/// The buttons, check boxes and tabs that the keyboard cannot reach, and the Alt keys that two controls share.
+Words altKeyFaults(const ControlView& root)
+{
+    Words faults;
+    std::map<char, std::string> owners;
+    const std::function<void(const ControlView&)> walk = [&](const ControlView& view) {
+        if (view.kind == ControlKind::Toolbar)
+            return;
+        const bool needsKey =
+            view.kind == ControlKind::Button || view.kind == ControlKind::CheckBox || view.kind == ControlKind::Tab;
+        const bool hasLetter = std::ranges::any_of(view.caption, [](char c) { return std::isalnum(c); });
+        if (const char key = altKeyOf(view.caption)) {
+            if (const auto [owner, fresh] = owners.try_emplace(key, view.caption); !fresh)
+                faults.push_back(owner->second + " and " + view.caption + " share Alt+" + key);
+        } else if (needsKey && hasLetter) {
+            faults.push_back(view.caption + " has no Alt key");
+        }
+        for (const ControlView& child : view.children)
+            walk(child);
+    };
+    walk(root);
+    return faults;
 }
 
 TEST(Library, ExportsItsWindowsAndTwoEntriesAndNothingElse)
@@ -64,6 +89,9 @@ TEST(Library, OpensEveryWindowOnTheDemoPlant)
         EXPECT_TRUE(openFittingly(windows, name, [](std::size_t) { return 0; })) << name << " has no row to work on";
         screen.settle();
         EXPECT_EQ(whatShows(screen), "window") << name;
+        if (!screen.windows().empty()) {
+            EXPECT_THAT(altKeyFaults(screen.windows().back().root), testing::IsEmpty()) << name;
+        }
         cancelAllWindows();
         screen.settle();
         joinWindowThreads();

@@ -332,9 +332,30 @@ bool KWBSQL1::navigate(int key, int page)
     return true;
 }
 
+/// Ctrl+Right and Ctrl+Left sort by the next or the previous column, as they stand; none sorts from the first.
+void KWBSQL1::sortByNeighbour(int step)
+{
+    std::vector<const Column*> sortable;
+    for (const int index : order_) {
+        if (browse_.columns[index].field && browse_.columns[index].view.width > 0)
+            sortable.push_back(browse_.columns[index].field);
+    }
+    if (sortable.empty())
+        return;
+    const auto at = std::ranges::find(sortable, sort_);
+    const int count = static_cast<int>(sortable.size());
+    const int next = at == sortable.end() ? (step > 0 ? 0 : count - 1)
+                                          : (static_cast<int>(at - sortable.begin()) + step + count) % count;
+    sortBy(*sortable[next], Direction::Ascending);
+}
+
 bool KWBSQL1::takeKey(const Input& input)
 {
-    if (input.number == InsertKey)
+    if (input.number == CtrlModifier + LeftKey || input.number == CtrlModifier + RightKey)
+        sortByNeighbour(input.number == CtrlModifier + RightKey ? 1 : -1);
+    else if ((input.number == CtrlModifier + UpKey || input.number == CtrlModifier + DownKey) && sort_)
+        sortBy(*sort_, input.number == CtrlModifier + UpKey ? Direction::Ascending : Direction::Descending);
+    else if (input.number == InsertKey)
         insertButton.press();
     else if (input.number == DeleteKey)
         deleteButton.press();

@@ -118,6 +118,7 @@ private:
     void describe(ControlView& view) const override;
     void take(const Input& input) override;
     bool takeKey(const Input& input) override;
+    void sortByNeighbour(int step);
 
     void CALLUPDATE(Request request);
     void activate(bool byDoubleClick);

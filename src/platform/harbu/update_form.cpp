@@ -126,6 +126,14 @@ Result UpdateForm::complete()
     return ResultContinue;
 }
 
+Result UpdateForm::takeEvent(const Event& event)
+{
+    const Result result = Dialog::takeEvent(event);
+    if (event.kind == OpenWindowEvent)
+        focusFirst();
+    return result;
+}
+
 Result UpdateForm::TAKECOMPLETED()
 {
     inTransaction([this] { saveRecord(); });

@@ -80,6 +80,9 @@ protected:
     /// Deletes the new row that storeRecord inserted, when the form has closed without completing.
     virtual void discardRecord();
 
+    /// The form opens on its first editable entry, whatever its opening rules selected.
+    Result takeEvent(const Event& event) override;
+
 private:
     Result prepareRecord() final;
     void releaseRecord() final;

@@ -18,7 +18,9 @@ enum KeyCode : int {
     PageDownKey = 34,
     EndKey = 35,
     HomeKey = 36,
+    LeftKey = 37, ///< only with Ctrl: an entry keeps the arrows to itself
     UpKey = 38,
+    RightKey = 39,
     DownKey = 40,
     InsertKey = 45,
     DeleteKey = 46,

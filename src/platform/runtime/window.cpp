@@ -1,5 +1,6 @@
 #include "platform/runtime/window.h"
 
+#include "platform/runtime/alt_keys.h"
 #include "platform/runtime/display.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/no_waiting.h"
@@ -145,6 +146,9 @@ void Window::loop()
 void Window::present(bool busy)
 {
     shown_ = true;
+    ControlView root = root_.view();
+    if (!isMessage_)
+        giveAltKeys(root);
     display().show({.id = id_,
                     .parent = parentId_,
                     .procedure = procedure_,
@@ -153,7 +157,7 @@ void Window::present(bool busy)
                     .isMessage = isMessage_,
                     .busy = busy,
                     .focus = focus_ ? focus_->id_ : 0,
-                    .root = root_.view()});
+                    .root = std::move(root)});
 }
 
 void Window::describe(const Control& control, ControlView& view) const
@@ -426,6 +430,13 @@ void Window::setFocus(Control& control)
 {
     if (std::exchange(focus_, &control) != &control)
         post({SelectedEvent, &control});
+}
+
+void Window::focusFirst()
+{
+    edit_.reset();
+    focus_ = nullptr;
+    moveFocus(1);
 }
 
 void Window::moveFocus(int step)

@@ -76,6 +76,8 @@ protected:
     [[nodiscard]] bool acceptEdit();
     /// Selects the first empty required control, or the first whose accept-all rules refuse, and answers false.
     [[nodiscard]] bool acceptAll();
+    /// Puts the focus on the first control that takes input, as when the window opens.
+    void focusFirst();
 
     /// Before the controls open. Anything but ResultContinue keeps the window closed.
     virtual Result prepare() { return ResultContinue; }
