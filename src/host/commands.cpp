@@ -6,9 +6,11 @@
 #include "platform/database/connection.h"
 #include "platform/database/ddl.h"
 #include "platform/runtime/text.h"
+#include "platform/schema/system.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -73,6 +75,45 @@ std::string readNewPassword(const std::string& login)
     return password;
 }
 
+void requireFitting(const std::string& text, int longest, const std::string& what)
+{
+    if (text.empty() || lengthOf(text) > std::size_t(longest) || validUtf8(text) != text)
+        throw std::runtime_error(what + " has 1 to " + std::to_string(longest) + " characters.");
+}
+
+void requireFitting(const PlantNames& names)
+{
+    requireFitting(names.company, VQE.Description.type().size, "A company's name");
+    requireFitting(names.site, VQS1.Description.type().size, "A site's name");
+    if (names.currency.size() != 3 || !std::ranges::all_of(names.currency, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        throw std::runtime_error("A currency is three capital letters, such as EUR.");
+}
+
+/// What PostgreSQL would refuse only halfway through, or take and garble later.
+void checkServer()
+{
+    const ResultSet found = execute(
+        {"SELECT current_user, current_database(), coalesce(current_schema(), ''), pg_encoding_to_char(encoding), "
+         "CASE WHEN has_schema_privilege(current_schema(), 'CREATE') THEN 1 ELSE 0 END "
+         "FROM pg_database WHERE datname = current_database()"});
+    const std::vector<Value>& row = found.rows.at(0);
+    const std::string role = row[0].text();
+    const std::string database = row[1].text();
+    const std::string schema = row[2].text();
+    if (row[4].integer() == 0) {
+        throw DatabaseError("The role " + role + " may not create tables in "
+                            + (schema.empty() ? "any schema" : "the schema " + schema) + " of the database " + database
+                            + ". Make it the database's owner " + "(ALTER DATABASE " + database + " OWNER TO " + role
+                            + "), or grant it the right " + "(GRANT CREATE ON SCHEMA "
+                            + (schema.empty() ? "public" : schema) + " TO " + role + ").");
+    }
+    if (row[3].text() != "UTF8") {
+        std::cerr << "korva: Warning: the database " << database << " has the encoding " << row[3].text()
+                  << ", which cannot hold every name that a person may type. Make it anew with --encoding UTF8 "
+                     "--template template0.\n";
+    }
+}
+
 void addWithPassword(const User& user, const std::string& password)
 {
     atomically([&] {
@@ -103,8 +144,9 @@ void openPlant(const Plant& plant)
     requireUsableDatabase();
 }
 
-void createPlant(const Plant& plant, const User& administrator)
+void createPlant(const Plant& plant, const User& administrator, const PlantNames& names)
 {
+    requireFitting(names);
     if (plant.demo)
         throw std::runtime_error("The demo plant makes itself; \"korva init\" without --demo creates a real one.");
     if (plant.database.empty())
@@ -112,8 +154,10 @@ void createPlant(const Plant& plant, const User& administrator)
     useLocation(locationOf(plant), true);
     if (catalogueState() != CatalogueState::Empty)
         throw DatabaseError(databaseName() + " is not empty, so it is left as it is.");
+    if (engine() == Engine::PostgreSQL)
+        checkServer();
     const std::string password = readNewPassword(administrator.login);
-    initializePlant([&] { addWithPassword(administrator, password); });
+    initializePlant([&] { addWithPassword(administrator, password); }, names);
     std::cout << "The plant is ready in " << databaseName() << ". Sign in as " << administrator.login << ".\n";
 }
 

@@ -1,6 +1,7 @@
 // What `korva` does without a window. Each throws an exception whose text is meant for the person.
 #pragma once
 
+#include "host/plant.h"
 #include "platform/rights/users.h"
 
 #include <filesystem>
@@ -19,7 +20,7 @@ struct Plant {
 /// Makes it the database of the process, having checked that it can be used.
 void openPlant(const Plant& plant);
 
-void createPlant(const Plant& plant, const User& administrator);
+void createPlant(const Plant& plant, const User& administrator, const PlantNames& names = {});
 void addSignIn(const Plant& plant, const User& user);
 void changePassword(const Plant& plant, const std::string& login);
 

@@ -36,6 +36,12 @@ int main(int argc, char** argv)
     CLI::App& init = *program.add_subcommand("init", "Create the tables of a new plant and its first administrator");
     init.add_option("LOGIN", administrator.login, "The administrator's login")->capture_default_str();
     addNameOptions(init, administrator);
+    PlantNames names;
+    init.add_option("--company", names.company, "The company's name, at the head of every report")
+        ->capture_default_str();
+    init.add_option("--site", names.site, "The site's name, beneath the company's")->capture_default_str();
+    init.add_option("--currency", names.currency, "The home currency, in which costs and prices are counted")
+        ->capture_default_str();
 
     User user;
     CLI::App& users = *program.add_subcommand("user", "Keep sign-ins")->require_subcommand(1);
@@ -51,7 +57,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(program, argc, argv);
     try {
         if (init)
-            createPlant(plant, administrator);
+            createPlant(plant, administrator, names);
         else if (add)
             addSignIn(plant, user);
         else if (password)

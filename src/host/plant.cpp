@@ -8,19 +8,15 @@
 #include "platform/schema/system.h"
 
 namespace korva {
-namespace {
 
-constexpr const char* HomeCurrency = "USD";
-
-} // namespace
-
-void initializePlant(const std::function<void()>& andAlso)
+void initializePlant(const std::function<void()>& andAlso, const PlantNames& names)
 {
     createTables([&] {
-        insertInto(VQS1, {{VQS1.SiteID, "MAIN"}, {VQS1.Description, "Main site"}});
-        insertInto(VQE, {{VQE.EntityID, "MAIN"}, {VQE.Description, "Main company"}});
-        insertInto(VQC, {{VQC.CurrencyID, HomeCurrency}, {VQC.Description, "US dollar"}});
-        insertInto(VQS, {{VQS.SetupNo, 1}, {VQS.Currency1, HomeCurrency}, {VQS.Currency2, HomeCurrency}});
+        insertInto(VQS1, {{VQS1.SiteID, "MAIN"}, {VQS1.Description, names.site}});
+        insertInto(VQE, {{VQE.EntityID, "MAIN"}, {VQE.Description, names.company}});
+        insertInto(VQC, {{VQC.CurrencyID, names.currency},
+                         {VQC.Description, names.currency == "USD" ? "US dollar" : names.currency}});
+        insertInto(VQS, {{VQS.SetupNo, 1}, {VQS.Currency1, names.currency}, {VQS.Currency2, names.currency}});
         insertInto(VQSMF, {{VQSMF.SetupNo, 1},
                            {VQSMF.DetailMFCaption1, "Extra Field 1"},
                            {VQSMF.DetailMFCaption2, "Extra Field 2"},

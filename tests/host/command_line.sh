@@ -30,9 +30,13 @@ holds() {
 refuses 'korva init' 'long secret' user add QC1
 refuses 'A password has' '' init
 refuses 'A login has' 'long secret' init FAR-TOO-LONG-A-LOGIN
+refuses 'A currency is three capital letters' 'long secret' init --currency usd
+refuses "A site's name has 1 to 25" 'long secret' init --site 'The works by the river, north'
 holds 'SELECT COUNT(*) FROM sqlite_master' 0
 
-"$korva" init BOSS --name 'Pat Boss' <<<'long secret'
+"$korva" init BOSS --name 'Pat Boss' --company 'Bayline Films Ltd' --site 'Riverside works' --currency EUR <<<'long secret'
+holds "SELECT e.Description, s.Description, c.CurrencyID, c.Description FROM VQEntity e, VQSite s, VQSetup t \
+    JOIN VQCurrency c ON c.CurrencyID = t.Currency1 AND c.CurrencyID = t.Currency2" 'Bayline Films Ltd|Riverside works|EUR|EUR'
 "$korva" user add QC1 --name Inspector --group QUALITY --level 2 --database "$plant" <<<'first one'
 first=$(sqlite3 "$plant" "SELECT PasswordHash FROM VQUser WHERE LoginID = 'QC1'")
 "$korva" --database "$plant" user password QC1 <<<'second one'

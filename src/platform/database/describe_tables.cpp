@@ -54,7 +54,11 @@ std::string listed(const Columns& columns)
 
 std::string describe(const Column& column)
 {
-    const char* remark = isInPrimaryKey(column) ? "key " : storesBlankAsNull(column) ? "null when empty " : "";
+    std::string remark = isInPrimaryKey(column) ? "key " : storesBlankAsNull(column) ? "null when empty " : "";
+    for (const Remark* each : column.table().remarks()) {
+        if (&each->column == &column)
+            remark += std::string(each->text) + ' ';
+    }
     return "| " + std::string(column.name()) + " | " + sqlType(column.type())
            + (column.type().kind == Kind::Byte ? ", 0 to 255" : "") + " | " + remark + "|\n";
 }

@@ -127,6 +127,11 @@ Relation::Relation(Columns childColumns, const Table& parentTable, OnDelete dele
     ownerOf(columns).relations_.push_back(this);
 }
 
+Remark::Remark(const Column& remarked, std::string_view remark) : column(remarked), text(remark)
+{
+    const_cast<Table&>(column.table()).remarks_.push_back(this);
+}
+
 ViewOf::ViewOf(Table* table, std::string_view select)
 {
     table->select_ = select;

@@ -164,6 +164,15 @@ struct PrimaryKey : Key {
 
 enum class OnDelete { Refuse, Cascade };
 
+/// What a plain SQL client should know of a column beyond its type; docs/tables.md shows it.
+struct Remark {
+    Remark(const Column& column, std::string_view text);
+    Remark(const Remark&) = delete;
+
+    const Column& column;
+    std::string_view text;
+};
+
 /// A foreign key to the primary key of `parent`. A changed parent key always follows
 /// through. The reference is optional unless its last column belongs to the child's primary key: left blank, that
 /// column is stored as null and refers to nothing.
@@ -216,6 +225,7 @@ public:
     [[nodiscard]] const Key& primaryKey() const { return *primaryKey_; }
     [[nodiscard]] const std::vector<const Key*>& keys() const { return keys_; }
     [[nodiscard]] const std::vector<const Relation*>& relations() const { return relations_; }
+    [[nodiscard]] const std::vector<const Remark*>& remarks() const { return remarks_; }
     [[nodiscard]] bool isView() const { return !select_.empty(); }
     [[nodiscard]] std::string_view viewSelect() const { return select_; }
     /// Null unless the database keeps the table's rows by itself.
@@ -231,6 +241,7 @@ private:
     friend class Record;
     friend struct Key;
     friend struct Relation;
+    friend struct Remark;
     friend struct ViewOf;
     friend struct KeysOf;
 
@@ -243,6 +254,7 @@ private:
     const Key* primaryKey_ = nullptr;
     std::vector<const Key*> keys_;
     std::vector<const Relation*> relations_;
+    std::vector<const Remark*> remarks_;
 };
 
 /// Every table and view once, in declared order.

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace korva {
 
 namespace {
+
+std::function<void(const Security&)> securityObserver;
 
 class RightsEditor : public Window {
 public:
@@ -101,8 +104,15 @@ std::uint32_t Security::bitOf(std::string_view right) const
     return std::uint32_t{1} << (slot - slots.begin());
 }
 
+void observeSecurities(std::function<void(const Security&)> observer)
+{
+    securityObserver = std::move(observer);
+}
+
 std::uint32_t ds_Allowed(const Security& security)
 {
+    if (securityObserver)
+        securityObserver(security);
     if (ds_CurrentLevel() != TopAccessLevel)
         return storedRights(GLO.CURRENTLOGIN(), security.name);
     std::uint32_t mask = ~std::uint32_t{0};

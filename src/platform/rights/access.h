@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace korva {
@@ -18,6 +19,10 @@ struct Security {
 
 /// The top level holds every right but those called "Restrict ...", which take an ability away.
 [[nodiscard]] std::uint32_t ds_Allowed(const Security& security);
+
+/// Tells `observer` of every security that a window reads its rights under, on that window's thread; for the document
+/// that lists them. Set it before any window opens.
+void observeSecurities(std::function<void(const Security&)> observer);
 
 /// Opens the rights editor, for users of the top level only.
 void ds_SetAccess(const Security& security);

@@ -51,6 +51,10 @@ Decimal perInventoryUnit(const Price& price, const Component& bought, const Tari
         return amount;
     const Decimal priced = numberAt(tariff.unitFactors, {product.unitSet, price.unit});
     const Decimal stocked = numberAt(tariff.unitFactors, {product.unitSet, product.unit});
+    if (!product.inItemMaster) {
+        throw DatabaseError("Item " + std::string(bought.item) + " is not in the item master (INItem), so its price in "
+                            + price.unit + " cannot be converted.");
+    }
     if (priced == 0 || stocked == 0) {
         throw DatabaseError("The price of item " + std::string(bought.item) + " cannot be converted from " + price.unit
                             + " to " + product.unit + '.');

@@ -34,7 +34,7 @@ Items loadBills(Structure& structure, const Items& parents, int bill)
     Items children;
     for (const Record& row : from(MFB).where(MFB.BomID == bill && isAmong(MFB.Parent, parents)).rows()) {
         // One that the item master lacks stays as it starts: bought, at no item cost.
-        if (structure.try_emplace(row[MFB.Child]).second)
+        if (structure.try_emplace(row[MFB.Child], Product{.inItemMaster = false}).second)
             children.push_back(row[MFB.Child]);
         structure[row[MFB.Parent]].bill.push_back({.number = row[MFB.Seq],
                                                    .child = row[MFB.Child],

@@ -73,6 +73,7 @@ struct Product {
     std::string unit;
     std::string unitSet;
     Decimal standardCost;
+    bool inItemMaster = true;  ///< false for a child that a bill names but INItem lacks
     std::vector<BillRow> bill; ///< by number, then revision
     std::vector<Routing> routings;
 };

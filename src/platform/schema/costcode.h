@@ -12,11 +12,12 @@ struct MF_CostCode : Table {
     FIELD(CostID, Text, 10);
     FIELD(Description, Text, 50);
     FIELD(Type_, Short); // CostCodeType
-    FIELD(Rate, Real);   // never used in costing, which takes the rate of a version
+    FIELD(Rate, Real);
     FIELD(EntityID, Text, 10);
     FIELD(SiteID, Text, 10);
     FIELD(CostAccount, Text, 100); // a Code of GLCOA
     PrimaryKey primary{{CostID}};
+    Remark unusedRate{Rate, "never read: costing takes the rate of a version in MF_CostCodeDtl"};
 };
 RECORD(MF_CostCode, MFCC);
 RECORD(MF_CostCode, MFCC1);

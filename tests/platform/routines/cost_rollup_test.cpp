@@ -76,6 +76,8 @@ TEST_F(CostRollup, NamesWhatItCannotCost)
     structure["TOP"].bill = {{1, "RM", 1}};
     tariff.prices["RM"] = {.amount = 5, .unit = "BAG"};
     expectRefusal("item RM cannot be converted from BAG to KG");
+    structure["RM"].inItemMaster = false;
+    expectRefusal("Item RM is not in the item master (INItem), so its price in BAG cannot be converted.");
     tariff.hourlyRates.clear();
     expectRefusal("Cost code LB");
     structure["TOP"].routings.clear();

@@ -1,0 +1,155 @@
+// Checks that docs/rights.md lists the rights of every window, or rewrites it. It opens each exported window on the
+// demo plant, as the loading test does, and notes the security names under which the window reads its rights.
+#include "driver/controls.h"
+#include "driver/fitting_calls.h"
+#include "driver/screen.h"
+#include "frame/exports.h"
+#include "host/demo.h"
+#include "host/sign_in.h"
+#include "platform/database/write.h"
+#include "platform/rights/access.h"
+#include "platform/runtime/text.h"
+#include "platform/schema/precalc.h"
+#include "platform/schema/system.h"
+#include "support/fresh_database.h"
+#include "support/scratch_folder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+namespace korva::script {
+namespace {
+
+constexpr const char* Introduction = R"(# Rights
+
+Generated from the windows; do not edit. After changing a window's rights, run
+`KORVA_UPDATE_DOCS=1 ctest --test-dir build -R RightsDocument`.
+
+A window guards itself under a security name, and all windows of one name share its rights. A user holds a right, or
+not, under each name apart; an administrator grants them in the rights editor, which Ctrl+F8 opens in a guarded window.
+
+**Levels.** `korva user add --level` gives a user's level, 1 by default.
+
+| level | |
+|---|---|
+| 1, 2 | alike: the user holds only the rights that are granted, and may approve only as one of a document's approvers |
+| 3 | holds every right except those that begin with "Restrict", which take an ability away, whatever the editor shows. Only level 3 opens the rights editor, and may also take back an approval that another approver gave |
+
+**Slots.** A name has up to 32 slots, and the rights are stored by slot: in `VQUserRights`, one row for each user and
+name, whose `Mask` holds slot n as the bit 2<sup>n-1</sup> (slot 1, Access, is 1; slot 32 makes the number negative).
+A slot that is not listed is empty. The kinds of document do not number theirs alike: an inspection sheet leaves slot 7
+empty and has Void before Approve, a certificate has Approve before Void.
+
+| security name | asked by the windows | slots |
+|---|---|---|
+)";
+
+struct Asked {
+    std::string rights;
+    std::set<std::string> windows;
+};
+
+std::string slotsOf(std::string_view rights)
+{
+    std::string text;
+    int slot = 1;
+    for (const std::string& right : split(rights, '|')) {
+        if (!right.empty())
+            text += (text.empty() ? "" : ", ") + std::to_string(slot) + ' ' + right;
+        ++slot;
+    }
+    return text;
+}
+
+std::string describe(const std::map<std::string, Asked>& asked)
+{
+    std::string text = Introduction;
+    for (const auto& [name, each] : asked) {
+        std::string windows;
+        for (const std::string& window : each.windows)
+            windows += (windows.empty() ? "" : ", ") + window;
+        text += "| `" + name + "` | " + windows + " | " + slotsOf(each.rights) + " |\n";
+    }
+    return text;
+}
+
+/// The windows that are open, by the name under which a host calls them, and by title. A form's title names only what
+/// was asked of it, such as "Record Will Be Changed".
+std::vector<std::string> windowsShown(const Screen& screen)
+{
+    std::vector<std::string> shown;
+    for (const WindowView& window : screen.windows()) {
+        if (window.isMessage)
+            continue;
+        const std::string name = '`' + window.procedure + '`';
+        shown.push_back(window.title.starts_with("Record Will Be") ? "the form " + name
+                                                                   : window.title + " (" + name + ')');
+    }
+    return shown;
+}
+
+std::map<std::string, Asked> askedByEveryWindow()
+{
+    const ScratchFolder folder;
+    const FreshDatabase database("");
+    setToday(Date(2024, 3, 15));
+    createDemoPlant();
+    // FINCostPreCalcResult declines to change a manufactured child, so the first row of a result must not be one.
+    deleteFrom(INPCR,
+               exists(from(INI26).where(INI26.ItemID == INPCR.Child && INI26.ItemType == ItemType::Manufactured)));
+    signIn("ADMIN", from(VQS1).value(VQS1.SiteID), entitiesOf("ADMIN").at(0));
+    Screen screen;
+    setDisplay(screen);
+    ExportedWindows windows;
+
+    std::mutex mutex;
+    std::map<std::string, std::string> seen; // since the latest window was opened
+    observeSecurities([&](const Security& security) {
+        const std::scoped_lock lock(mutex);
+        seen.emplace(security.name, security.rights);
+    });
+
+    std::map<std::string, Asked> asked;
+    KORVA_INIT(nullptr, nullptr);
+    for (const std::string& name : ExportedWindows::names()) {
+        if (!openFittingly(windows, name, [](std::size_t) { return 0; }))
+            std::cerr << name << " has no row to work on in the demo plant\n";
+        screen.settle();
+        const std::vector<std::string> shown = windowsShown(screen);
+        const std::scoped_lock lock(mutex);
+        for (const auto& [security, rights] : seen) {
+            Asked& entry = asked[security];
+            entry.rights = rights;
+            entry.windows.insert(shown.begin(), shown.end());
+        }
+        seen.clear();
+        cancelAllWindows();
+        screen.settle();
+        joinWindowThreads();
+    }
+    KORVA_KILL();
+    observeSecurities(nullptr);
+    return asked;
+}
+
+} // namespace
+} // namespace korva::script
+
+int main()
+{
+    const std::string expected = korva::script::describe(korva::script::askedByEveryWindow());
+    if (std::getenv("KORVA_UPDATE_DOCS"))
+        std::ofstream(RIGHTS_DOCUMENT) << expected;
+
+    std::ostringstream found;
+    found << std::ifstream(RIGHTS_DOCUMENT).rdbuf();
+    if (found.str() == expected)
+        return EXIT_SUCCESS;
+    std::cerr << RIGHTS_DOCUMENT " is out of date. Run: KORVA_UPDATE_DOCS=1 ctest --test-dir build -R RightsDocument\n";
+    return EXIT_FAILURE;
+}
