@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextTable>
+
+#include <set>
 
 namespace korva::desktop {
 namespace {
@@ -21,6 +24,119 @@ QFont reportFont()
     QFont font("Liberation Sans", 9);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// Qt cuts a table row at the foot of a page and carries on with the lines that do not fit, so that a long row
+// continues on the next page without its first cells. These push such a row onto the next page instead.
+
+/// The end of the rows that begin at `first` and that no cell spans beyond.
+int endOfRowGroup(const QTextTable& table, int first)
+{
+    int end = first + 1;
+    for (int row = first; row < end; ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            end = std::max(end, cell.row() + cell.rowSpan());
+        }
+    return end;
+}
+
+/// Where the lines of a block are on the pages; a cell's padding may lengthen the block itself.
+QRectF linesOf(const QTextBlock& block)
+{
+    const QTextLayout& layout = *block.layout();
+    const QRectF whole = block.document()->documentLayout()->blockBoundingRect(block);
+    QRectF lines;
+    for (int line = 0; line < layout.lineCount(); ++line)
+        lines |= layout.lineAt(line).rect();
+    return lines.translated(whole.topLeft() - layout.boundingRect().topLeft());
+}
+
+/// From the top of the first line to the foot of the last, in all cells of the rows [first, end).
+QRectF extentOfRows(const QTextTable& table, int first, int end)
+{
+    const QTextDocument& document = *table.document();
+    QRectF extent;
+    for (int row = first; row < end; ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            for (QTextBlock block = document.findBlock(cell.firstPosition());
+                 block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+                extent |= linesOf(block);
+        }
+    return extent;
+}
+
+/// Moves the row onto the next page, or the whole table when the row is its first. The row above grows by a padding
+/// at its foot: Qt moves a row as a whole only when none of its first lines fits above the foot of the page, and it
+/// would push the row above ahead too if the padding reached into that row's own lines.
+void startOnNextPage(QTextTable& table, int row, qreal linesTop, qreal pageFoot)
+{
+    if (row == table.format().headerRowCount()) {
+        QTextTableFormat format = table.format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table.setFormat(format);
+        return;
+    }
+    qreal padding = 0;
+    for (int column = 0; column < table.columns(); ++column)
+        padding = std::max(padding, table.cellAt(row, column).format().toTableCellFormat().topPadding());
+    constexpr qreal Clearance = 4; ///< less than a line
+    const qreal rowTop = linesTop - padding - table.format().border();
+    for (int column = 0; column < table.columns(); ++column) {
+        QTextTableCell cell = table.cellAt(row - 1, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBottomPadding(format.bottomPadding() + pageFoot - rowTop - Clearance);
+        cell.setFormat(format);
+    }
+}
+
+void tablesWithin(QTextFrame& frame, std::vector<QTextTable*>& tables)
+{
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            tables.push_back(table);
+        tablesWithin(*child, tables);
+    }
+}
+
+/// After a change of format, Qt lays out anew only the part of the document that it thinks was changed, and may
+/// lose the lines of what comes after a table.
+void layOutAnew(QTextDocument& document)
+{
+    const QSizeF page = document.pageSize();
+    document.setPageSize({});
+    document.setPageSize(page);
+}
+
+/// A row that would not fit on a page under its table's heading is cut all the same, and so is the first row of a
+/// table inside another. A row is moved once at most.
+void keepRowsWhole(QTextDocument& document, qreal pageHeight)
+{
+    std::vector<QTextTable*> tables;
+    tablesWithin(*document.rootFrame(), tables);
+    const auto page = [pageHeight](qreal y) { return std::floor(y / pageHeight); };
+    std::set<std::pair<const QTextTable*, int>> moved;
+    // Moving a row of a table inside another can cut a row of the outer table that was whole before.
+    for (bool again = true; again;) {
+        again = false;
+        for (QTextTable* table : tables) {
+            const int heading = table->format().headerRowCount();
+            const qreal room = pageHeight - (heading > 0 ? extentOfRows(*table, 0, heading).height() : 0);
+            const bool nested = table->parentFrame() != document.rootFrame();
+            for (int row = heading; row < table->rows();) {
+                const int end = endOfRowGroup(*table, row);
+                const QRectF rows = extentOfRows(*table, row, end);
+                if (rows.height() < room && page(rows.top()) < page(rows.bottom()) && !(nested && row == heading)
+                    && moved.insert({table, row}).second) {
+                    startOnNextPage(*table, row, rows.top(), (page(rows.top()) + 1) * pageHeight);
+                    layOutAnew(document);
+                    again = true;
+                }
+                row = end;
+            }
+        }
+    }
 }
 
 class Pages {
@@ -37,6 +153,7 @@ public:
         document_.setDocumentMargin(0);
         document_.setHtml(toQt(job.html));
         document_.setPageSize(body_);
+        keepRowsWhole(document_, body_.height());
     }
 
     [[nodiscard]] int count() const { return document_.pageCount(); }
