@@ -62,6 +62,14 @@ void expectPrinted(Stage& stage, const Words&)
         throw Failure("the report went straight to the printer", report.finished ? "a preview" : "it was cancelled");
 }
 
+void expectStandardError(Stage& stage, const Words& arguments)
+{
+    const std::string written = stage.errors.take();
+    for (const std::string& wanted : arguments)
+        if (written.find(wanted) == std::string::npos)
+            throw Failure("standard error that holds " + inQuotes(wanted), inQuotes(written));
+}
+
 void pdf(Stage& stage, const Words& arguments)
 {
     if (const Report report = lastReport(stage); !stage.shots.empty())
@@ -73,9 +81,13 @@ void pdf(Stage& stage, const Words& arguments)
 StepKinds reportSteps()
 {
     return {
-        {"printer", "finish|cancel", printer},    {"expect report", "[TEXT...]", expectReport},
-        {"expect no report", "", expectNoReport}, {"expect preview", "", expectPreview},
-        {"expect printed", "", expectPrinted},    {"pdf", "NAME", pdf},
+        {"printer", "finish|cancel", printer},
+        {"expect report", "[TEXT...]", expectReport},
+        {"expect no report", "", expectNoReport},
+        {"expect preview", "", expectPreview},
+        {"expect printed", "", expectPrinted},
+        {"expect stderr", "TEXT...", expectStandardError},
+        {"pdf", "NAME", pdf},
     };
 }
 

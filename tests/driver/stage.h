@@ -1,6 +1,7 @@
 // What the steps of one script work on, and the table that names them.
 #pragma once
 
+#include "driver/error_output.h"
 #include "driver/exported_windows.h"
 #include "driver/injected_failures.h"
 #include "driver/screen.h"
@@ -16,6 +17,7 @@ struct Stage {
     ExportedWindows exported{};
     InjectedFailures failures;
     std::size_t reportsChecked = 0;
+    ErrorOutput errors;
 
     /// The front window. Fails when it is a message box, which only the `message` step may deal with.
     [[nodiscard]] WindowView window() const;
