@@ -8,6 +8,7 @@
 #include <kainjow/mustache.hpp>
 
 #include <cmath>
+#include <iostream>
 
 namespace korva {
 
@@ -71,11 +72,19 @@ std::filesystem::path reportFolder()
 
 bool CRYSTALRPT::ReportLoad(const std::string& file, const std::filesystem::path& folder)
 {
-    const auto read = readReportFile(folder, file);
-    if (!read || !mustache::mustache(read->title).is_valid() || !mustache::mustache(read->body).is_valid())
+    try {
+        ReportFile read = readReportFile(folder, file);
+        for (const std::string* layout : {&read.title, &read.body})
+            if (const mustache::mustache tags(*layout); !tags.is_valid())
+                throw UnreadableReport(file + ": " + tags.error_message());
+        file_ = std::move(read);
+        fileName_ = file;
+        return true;
+    } catch (const UnreadableReport& failure) {
+        // Nothing prints and no one is asked, so this line is all that tells what became of the report.
+        std::cerr << "Report " + (reportId_.empty() ? file : reportId_) + ": " + failure.what() + "\n" << std::flush;
         return false;
-    file_ = *read;
-    return true;
+    }
 }
 
 void CRYSTALRPT::ReportSetText(const std::string& name, const std::string& text)
@@ -103,8 +112,15 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         values.set(name, shown(value));
 
     const Transaction snapshot(Transaction::ReadOnly);
-    for (const ReportQuery& query : file_.queries)
-        values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
+    for (const ReportQuery& query : file_.queries) {
+        try {
+            values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
+        } catch (const DatabaseError& failure) {
+            const std::string report = reportId_.empty() ? fileName_ : reportId_ + " (" + fileName_ + ")";
+            throw DatabaseError("Report " + report + ", query \"" + query.name + "\": " + failure.what(),
+                                failure.cause());
+        }
+    }
 
     return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
             .html = rendered(file_.body, values, asHtml),
