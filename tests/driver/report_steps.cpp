@@ -62,6 +62,14 @@ void expectPrinted(Stage& stage, const Words&)
         throw Failure("the report went straight to the printer", report.finished ? "a preview" : "it was cancelled");
 }
 
+void expectDocument(Stage& stage, const Words& arguments)
+{
+    const PrintedDocument document = lastReport(stage).job.document;
+    const Words seen{document.type, document.number, std::to_string(document.key)};
+    if (seen != arguments)
+        throw Failure(inQuotes(arguments), inQuotes(seen));
+}
+
 void expectStandardError(Stage& stage, const Words& arguments)
 {
     const std::string written = stage.errors.take();
@@ -86,6 +94,7 @@ StepKinds reportSteps()
         {"expect no report", "", expectNoReport},
         {"expect preview", "", expectPreview},
         {"expect printed", "", expectPrinted},
+        {"expect document", "TYPE NUMBER KEY", expectDocument},
         {"expect stderr", "TEXT...", expectStandardError},
         {"pdf", "NAME", pdf},
     };

@@ -135,6 +135,7 @@ void VQ_CRPREVIEWPRINT(const CRYSTALRPT& report, const std::string& title, const
     PrintJob job = report.filled(title);
     job.previewFirst = mode == PrintMode::Preview;
     job.parent = Window::presentFrontmost();
+    job.document = {.type = documentType, .number = documentNumber, .key = documentKey};
     if (display().print(job))
         DBA::MarkDocumentPrinted(documentType, documentNumber, documentKey);
 }
