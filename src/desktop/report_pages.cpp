@@ -67,28 +67,51 @@ QRectF extentOfRows(const QTextTable& table, int first, int end)
     return extent;
 }
 
+/// A heading right above the table.
+std::optional<QTextBlock> headingAbove(const QTextTable& table)
+{
+    const QTextBlock above = table.document()->findBlock(table.firstPosition() - 1);
+    if (above.isValid() && above.blockFormat().headingLevel() > 0)
+        return above;
+    return std::nullopt;
+}
+
+/// Starts the table on a new page, together with a heading right above it.
+void startTableOnNextPage(QTextTable& table)
+{
+    if (const auto heading = headingAbove(table)) {
+        QTextCursor above(*heading);
+        QTextBlockFormat format = above.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        above.setBlockFormat(format);
+        return;
+    }
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table.setFormat(format);
+}
+
 /// Moves the row onto the next page, or the whole table when the row is its first. The row above grows by a padding
 /// at its foot: Qt moves a row as a whole only when none of its first lines fits above the foot of the page, and it
 /// would push the row above ahead too if the padding reached into that row's own lines.
 void startOnNextPage(QTextTable& table, int row, qreal linesTop, qreal pageFoot)
 {
-    if (row == table.format().headerRowCount()) {
-        QTextTableFormat format = table.format();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        table.setFormat(format);
-        return;
-    }
+    if (row == table.format().headerRowCount())
+        return startTableOnNextPage(table);
     qreal padding = 0;
     for (int column = 0; column < table.columns(); ++column)
         padding = std::max(padding, table.cellAt(row, column).format().toTableCellFormat().topPadding());
     constexpr qreal Clearance = 4; ///< less than a line
     const qreal rowTop = linesTop - padding - table.format().border();
+    QTextCursor edit(table.document());
+    edit.beginEditBlock(); // one layout for all the cells
     for (int column = 0; column < table.columns(); ++column) {
         QTextTableCell cell = table.cellAt(row - 1, column);
         QTextTableCellFormat format = cell.format().toTableCellFormat();
         format.setBottomPadding(format.bottomPadding() + pageFoot - rowTop - Clearance);
         cell.setFormat(format);
     }
+    edit.endEditBlock();
 }
 
 void tablesWithin(QTextFrame& frame, std::vector<QTextTable*>& tables)
@@ -122,20 +145,31 @@ void keepRowsWhole(QTextDocument& document, qreal pageHeight)
         again = false;
         for (QTextTable* table : tables) {
             const int heading = table->format().headerRowCount();
-            const qreal room = pageHeight - (heading > 0 ? extentOfRows(*table, 0, heading).height() : 0);
+            const QRectF headingRows = heading > 0 ? extentOfRows(*table, 0, heading) : QRectF();
+            const qreal room = pageHeight - headingRows.height();
             const bool nested = table->parentFrame() != document.rootFrame();
+            // Where the table begins for the reader, whom a table's first row must not leave behind.
+            std::optional<qreal> introduced;
+            if (const auto above = headingAbove(*table))
+                introduced = linesOf(*above).top();
+            else if (heading > 0)
+                introduced = headingRows.top();
             for (int row = heading; row < table->rows();) {
                 const int end = endOfRowGroup(*table, row);
                 const QRectF rows = extentOfRows(*table, row, end);
-                if (rows.height() < room && page(rows.top()) < page(rows.bottom()) && !(nested && row == heading)
+                const bool cut = page(rows.top()) < page(rows.bottom());
+                const bool first = row == heading;
+                const bool leftBehind = first && introduced && page(*introduced) < page(rows.top());
+                if ((cut || leftBehind) && rows.height() < room && !(nested && first)
                     && moved.insert({table, row}).second) {
                     startOnNextPage(*table, row, rows.top(), (page(rows.top()) + 1) * pageHeight);
-                    layOutAnew(document);
                     again = true;
                 }
                 row = end;
             }
         }
+        if (again)
+            layOutAnew(document);
     }
 }
 

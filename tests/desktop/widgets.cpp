@@ -280,6 +280,13 @@ std::vector<std::string> pagesOf(const QString& pdf)
     return pages;
 }
 
+/// The index of the first page that holds the text.
+std::ptrdiff_t pageWith(const std::vector<std::string>& pages, const std::string& text)
+{
+    return std::ranges::find_if(pages, [&](const std::string& page) { return page.find(text) != std::string::npos; })
+           - pages.begin();
+}
+
 TEST(Pdf, KeepsEveryRowOnOnePage)
 {
     // Rows of many lines, pairs of rows held together by a cell that spans both, one row longer than a page, and a
@@ -311,15 +318,27 @@ TEST(Pdf, KeepsEveryRowOnOnePage)
         EXPECT_THAT(pages[page], HasSubstr("Thickness"));
         EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())));
     }
-    for (int row = 1; row <= 45; ++row) {
-        const auto on = [&](const std::string& text) {
-            return std::ranges::find_if(pages,
-                                        [&](const std::string& page) { return page.find(text) != std::string::npos; })
-                   - pages.begin();
-        };
-        EXPECT_EQ(on(tag("begin", row)), on(tag("end", row))) << "row " << row;
-    }
+    for (int row = 1; row <= 45; ++row)
+        EXPECT_EQ(pageWith(pages, tag("begin", row)), pageWith(pages, tag("end", row))) << "row " << row;
     EXPECT_THAT(pages.back(), AllOf(HasSubstr("tall end"), HasSubstr("Closing words")));
+}
+
+TEST(Pdf, MovesATableWithItsHeadingWhenItsFirstRowWouldBeCut)
+{
+    const TemporaryFolder folder;
+    const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
+    // With more and more text above, the foot of the first page comes to cut the row at some point.
+    for (int above = 50; above < 75; ++above) {
+        PrintJob job{.title = "Sheet", .html = "<p>"};
+        for (int line = 0; line < above; ++line)
+            job.html += "text<br>";
+        job.html += "</p><h2>Results</h2><table border=\"1\"><thead><tr><th>Thickness</th></tr></thead>"
+                    "<tr><td>first<br>of<br>four<br>lines</td></tr></table>";
+        ASSERT_TRUE(writePdf(job, file));
+        const std::vector<std::string> pages = pagesOf(file);
+        EXPECT_EQ(pageWith(pages, "Results"), pageWith(pages, "lines")) << above;
+        EXPECT_EQ(pageWith(pages, "first"), pageWith(pages, "lines")) << above;
+    }
 }
 
 } // namespace
