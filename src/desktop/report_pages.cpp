@@ -132,15 +132,15 @@ void layOutAnew(QTextDocument& document)
     document.setPageSize(page);
 }
 
-/// A row that would not fit on a page under its table's heading is cut all the same, and so is the first row of a
-/// table inside another. A row is moved once at most.
+/// Each move can cut a row further on, or a row of the table around, so this goes on until nothing moves. A row
+/// moves once at most. One that would not fit on a page under its table's heading is cut all the same, and so is
+/// the first row of a table inside another.
 void keepRowsWhole(QTextDocument& document, qreal pageHeight)
 {
     std::vector<QTextTable*> tables;
     tablesWithin(*document.rootFrame(), tables);
     const auto page = [pageHeight](qreal y) { return std::floor(y / pageHeight); };
     std::set<std::pair<const QTextTable*, int>> moved;
-    // Moving a row of a table inside another can cut a row of the outer table that was whole before.
     for (bool again = true; again;) {
         again = false;
         for (QTextTable* table : tables) {
