@@ -14,6 +14,7 @@ namespace korva {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class ReportDb : public DatabaseTest, protected Display {
 protected:
@@ -77,6 +78,19 @@ TEST_F(ReportDb, QueriesCannotWrite)
         EXPECT_THROW(std::ignore = report.filled(""), DatabaseError) << first;
     }
     EXPECT_EQ(deleteFrom(INIST, {}), 1);
+}
+
+TEST_F(ReportDb, AFailedQueryNamesItsReportAndFile)
+{
+    registerReport("<query name=\"lines\">SELECT c.Remarks FROM INItemCaHdr c</query>",
+                   "('R', 'Item', 'String', 'U', 'x')");
+    try {
+        std::ignore = loadRegisteredReport("R", folder.path()).value().filled("");
+        ADD_FAILURE() << "the query did not fail";
+    } catch (const DatabaseError& failure) {
+        EXPECT_THAT(failure.what(), StartsWith("Report R (report.html), query \"lines\": "));
+        EXPECT_THAT(failure.what(), HasSubstr("emarks"));
+    }
 }
 
 TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
