@@ -76,13 +76,13 @@ bool CRYSTALRPT::ReportLoad(const std::string& file, const std::filesystem::path
         ReportFile read = readReportFile(folder, file);
         for (const std::string* layout : {&read.title, &read.body})
             if (const mustache::mustache tags(*layout); !tags.is_valid())
-                throw UnreadableReport(file + ": " + tags.error_message());
+                throw UnreadableReport(tags.error_message());
         file_ = std::move(read);
         fileName_ = file;
         return true;
     } catch (const UnreadableReport& failure) {
         // Nothing prints and no one is asked, so this line is all that tells what became of the report.
-        std::cerr << "Report " + (reportId_.empty() ? file : reportId_) + ": " + failure.what() + "\n" << std::flush;
+        std::cerr << named(file) + ": " + failure.what() + "\n" << std::flush;
         return false;
     }
 }
@@ -104,6 +104,11 @@ void CRYSTALRPT::ReportSetNumber(const std::string& name, double number)
     parameters_[lowerCase(name)] = whole ? Value(static_cast<std::int64_t>(number)) : Value(number);
 }
 
+std::string CRYSTALRPT::named(const std::string& file) const
+{
+    return "Report " + (reportId_.empty() ? file : reportId_ + " (" + file + ")");
+}
+
 PrintJob CRYSTALRPT::filled(const std::string& title) const
 {
     mustache::data values;
@@ -116,8 +121,7 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         try {
             values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
         } catch (const DatabaseError& failure) {
-            const std::string report = reportId_.empty() ? fileName_ : reportId_ + " (" + fileName_ + ")";
-            throw DatabaseError("Report " + report + ", query \"" + query.name + "\": " + failure.what(),
+            throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + failure.what(),
                                 failure.cause());
         }
     }

@@ -29,6 +29,9 @@ public:
     [[nodiscard]] PrintJob filled(const std::string& title) const;
 
 private:
+    /// "Report 8001301 (item_specification.html)"
+    [[nodiscard]] std::string named(const std::string& file) const;
+
     std::string reportId_;
     std::string fileName_;
     ReportFile file_;

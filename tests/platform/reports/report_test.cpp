@@ -109,8 +109,8 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
     EXPECT_TRUE(CRYSTALRPT().ReportLoad("sound.html", reports));
     const std::string absolute = folder.path() / "secret.html";
     for (const auto& [name, told] : std::vector<std::pair<std::string, std::string>>{
-             {"missing.html", "Report R: there is no file " + (reports / "missing.html").string()},
-             {"partial.html", "Report R: there is no file " + (reports / "absent.html").string()},
+             {"missing.html", "Report R (missing.html): there is no file " + (reports / "missing.html").string()},
+             {"partial.html", "Report R (partial.html): there is no file " + (reports / "absent.html").string()},
              {"", "there is no file"},
              {"../secret.html", "lies outside"},
              {absolute, "lies outside"},
