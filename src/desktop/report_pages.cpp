@@ -255,6 +255,14 @@ bool printPages(QPrinter& printer, const PrintJob& job)
 
 } // namespace korva::desktop
 
+int korva::countPages(const PrintJob& job)
+{
+    QPrinter paper(QPrinter::HighResolution);
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    desktop::setUpPrinter(paper, job);
+    return desktop::Pages(job, paper.pageLayout().paintRect(QPageLayout::Inch).size() * desktop::PixelsPerInch).count();
+}
+
 bool korva::writePdf(const PrintJob& job, const QString& file)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -78,6 +78,13 @@ void expectStandardError(Stage& stage, const Words& arguments)
             throw Failure("standard error that holds " + inQuotes(wanted), inQuotes(written));
 }
 
+void expectPages(Stage& stage, const Words& arguments)
+{
+    const Report report = lastReport(stage);
+    if (const auto pages = stage.screen.pagesOf(report.job); pages && std::to_string(*pages) != arguments[0])
+        throw Failure(arguments[0] + " pages", std::to_string(*pages));
+}
+
 void pdf(Stage& stage, const Words& arguments)
 {
     if (const Report report = lastReport(stage); !stage.shots.empty())
@@ -96,6 +103,7 @@ StepKinds reportSteps()
         {"expect printed", "", expectPrinted},
         {"expect document", "TYPE NUMBER KEY", expectDocument},
         {"expect stderr", "TEXT...", expectStandardError},
+        {"expect pages", "N", expectPages},
         {"pdf", "NAME", pdf},
     };
 }
