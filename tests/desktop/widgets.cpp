@@ -323,11 +323,11 @@ TEST(Pdf, KeepsEveryRowOnOnePage)
     EXPECT_THAT(pages.back(), AllOf(HasSubstr("tall end"), HasSubstr("Closing words")));
 }
 
-TEST(Pdf, MovesATableWithItsHeadingWhenItsFirstRowWouldBeCut)
+TEST(Pdf, KeepsAHeadingWithTheFirstRowBelowIt)
 {
     const TemporaryFolder folder;
     const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
-    // With more and more text above, the foot of the first page comes to cut the row at some point.
+    // With more and more text above, the foot of the first page comes to cut the row, and then to pass it by.
     for (int above = 50; above < 75; ++above) {
         PrintJob job{.title = "Sheet", .html = "<p>"};
         for (int line = 0; line < above; ++line)
