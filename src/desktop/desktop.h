@@ -51,5 +51,7 @@ private:
 
 /// Needs a QApplication. False when the file cannot be written.
 [[nodiscard]] bool writePdf(const PrintJob& job, const QString& file);
+/// How many pages the report takes on paper. Needs a QApplication.
+[[nodiscard]] int countPages(const PrintJob& job);
 
 } // namespace korva

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextTable>
+
+#include <set>
 
 namespace korva::desktop {
 namespace {
@@ -21,6 +24,153 @@ QFont reportFont()
     QFont font("Liberation Sans", 9);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// Qt cuts a table row at the foot of a page and carries on with the lines that do not fit, so that a long row
+// continues on the next page without its first cells. These push such a row onto the next page instead.
+
+/// The end of the rows that begin at `first` and that no cell spans beyond.
+int endOfRowGroup(const QTextTable& table, int first)
+{
+    int end = first + 1;
+    for (int row = first; row < end; ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            end = std::max(end, cell.row() + cell.rowSpan());
+        }
+    return end;
+}
+
+/// Where the lines of a block are on the pages; a cell's padding may lengthen the block itself.
+QRectF linesOf(const QTextBlock& block)
+{
+    const QTextLayout& layout = *block.layout();
+    const QRectF whole = block.document()->documentLayout()->blockBoundingRect(block);
+    QRectF lines;
+    for (int line = 0; line < layout.lineCount(); ++line)
+        lines |= layout.lineAt(line).rect();
+    return lines.translated(whole.topLeft() - layout.boundingRect().topLeft());
+}
+
+/// From the top of the first line to the foot of the last, in all cells of the rows [first, end).
+QRectF extentOfRows(const QTextTable& table, int first, int end)
+{
+    const QTextDocument& document = *table.document();
+    QRectF extent;
+    for (int row = first; row < end; ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            for (QTextBlock block = document.findBlock(cell.firstPosition());
+                 block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+                extent |= linesOf(block);
+        }
+    return extent;
+}
+
+/// A heading right above the table.
+std::optional<QTextBlock> headingAbove(const QTextTable& table)
+{
+    const QTextBlock above = table.document()->findBlock(table.firstPosition() - 1);
+    if (above.isValid() && above.blockFormat().headingLevel() > 0)
+        return above;
+    return std::nullopt;
+}
+
+/// Starts the table on a new page, together with a heading right above it.
+void startTableOnNextPage(QTextTable& table)
+{
+    if (const auto heading = headingAbove(table)) {
+        QTextCursor above(*heading);
+        QTextBlockFormat format = above.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        above.setBlockFormat(format);
+        return;
+    }
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table.setFormat(format);
+}
+
+/// Moves the row onto the next page, or the whole table when the row is its first. The row above grows by a padding
+/// at its foot: Qt moves a row as a whole only when none of its first lines fits above the foot of the page, and it
+/// would push the row above ahead too if the padding reached into that row's own lines.
+void startOnNextPage(QTextTable& table, int row, qreal linesTop, qreal pageFoot)
+{
+    if (row == table.format().headerRowCount())
+        return startTableOnNextPage(table);
+    qreal padding = 0;
+    for (int column = 0; column < table.columns(); ++column)
+        padding = std::max(padding, table.cellAt(row, column).format().toTableCellFormat().topPadding());
+    constexpr qreal Clearance = 4; ///< less than a line
+    const qreal rowTop = linesTop - padding - table.format().border();
+    QTextCursor edit(table.document());
+    edit.beginEditBlock(); // one layout for all the cells
+    for (int column = 0; column < table.columns(); ++column) {
+        QTextTableCell cell = table.cellAt(row - 1, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBottomPadding(format.bottomPadding() + pageFoot - rowTop - Clearance);
+        cell.setFormat(format);
+    }
+    edit.endEditBlock();
+}
+
+void tablesWithin(QTextFrame& frame, std::vector<QTextTable*>& tables)
+{
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            tables.push_back(table);
+        tablesWithin(*child, tables);
+    }
+}
+
+/// After a change of format, Qt lays out anew only the part of the document that it thinks was changed, and may
+/// lose the lines of what comes after a table.
+void layOutAnew(QTextDocument& document)
+{
+    const QSizeF page = document.pageSize();
+    document.setPageSize({});
+    document.setPageSize(page);
+}
+
+/// Each move can cut a row further on, or a row of the table around, so this goes on until nothing moves. A row
+/// moves once at most. One that would not fit on a page under its table's heading is cut all the same, and so is
+/// the first row of a table inside another.
+void keepRowsWhole(QTextDocument& document, qreal pageHeight)
+{
+    std::vector<QTextTable*> tables;
+    tablesWithin(*document.rootFrame(), tables);
+    const auto page = [pageHeight](qreal y) { return std::floor(y / pageHeight); };
+    std::set<std::pair<const QTextTable*, int>> moved;
+    for (bool again = true; again;) {
+        again = false;
+        for (QTextTable* table : tables) {
+            const int heading = table->format().headerRowCount();
+            const QRectF headingRows = heading > 0 ? extentOfRows(*table, 0, heading) : QRectF();
+            const qreal room = pageHeight - headingRows.height();
+            const bool nested = table->parentFrame() != document.rootFrame();
+            // Where the table begins for the reader, whom a table's first row must not leave behind.
+            std::optional<qreal> introduced;
+            if (const auto above = headingAbove(*table))
+                introduced = linesOf(*above).top();
+            else if (heading > 0)
+                introduced = headingRows.top();
+            for (int row = heading; row < table->rows();) {
+                const int end = endOfRowGroup(*table, row);
+                const QRectF rows = extentOfRows(*table, row, end);
+                const bool cut = page(rows.top()) < page(rows.bottom());
+                const bool first = row == heading;
+                const bool leftBehind = first && introduced && page(*introduced) < page(rows.top());
+                if ((cut || leftBehind) && rows.height() < room && !(nested && first)
+                    && moved.insert({table, row}).second) {
+                    startOnNextPage(*table, row, rows.top(), (page(rows.top()) + 1) * pageHeight);
+                    again = true;
+                }
+                row = end;
+            }
+        }
+        if (again)
+            layOutAnew(document);
+    }
 }
 
 class Pages {
@@ -37,6 +187,7 @@ public:
         document_.setDocumentMargin(0);
         document_.setHtml(toQt(job.html));
         document_.setPageSize(body_);
+        keepRowsWhole(document_, body_.height());
     }
 
     [[nodiscard]] int count() const { return document_.pageCount(); }
@@ -103,6 +254,14 @@ bool printPages(QPrinter& printer, const PrintJob& job)
 }
 
 } // namespace korva::desktop
+
+int korva::countPages(const PrintJob& job)
+{
+    QPrinter paper(QPrinter::HighResolution);
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    desktop::setUpPrinter(paper, job);
+    return desktop::Pages(job, paper.pageLayout().paintRect(QPageLayout::Inch).size() * desktop::PixelsPerInch).count();
+}
 
 bool korva::writePdf(const PrintJob& job, const QString& file)
 {

@@ -40,6 +40,9 @@ public:
             noteReadiness();
         });
         setWhen({specTemplate, ok}, Disabled, [this] { return !ready; });
+        // Only a specification that is being edited has its item, customer and template described.
+        for (Reference* named : {&item, &customer, &specTemplate})
+            named->within([this] { return editing() ? Condition() : Condition::never(); });
         specTemplate.onAccepted([this] { return takeTemplate(); });
 
         // Until the header is stored, lines of that item would be those of someone else's specification.

@@ -108,7 +108,11 @@ public:
                              ListColumn("Date", INISP.Date_, "@d6-").aligned(Alignment::Right),
                              ListColumn("Type", INISP.Type_, "@n-7").width(16),
                              {"Template", INIST.Desc_, "@s50"}},
-                            {.reportId = "8001501", .mode = PrintMode::Print, .title = Title, .namesUser = true},
+                            {.reportId = "8001501",
+                             .mode = PrintMode::Print,
+                             .title = Title,
+                             .documentType = "None",
+                             .namesUser = true},
                             Height)
     {
         govern("Print", {print}, Denial::Hide);
@@ -124,7 +128,7 @@ private:
 void TINItemSpec()
 {
     SpecificationList({"TINItemSpec"}, {}, columnsWithNamedAttributes(),
-                      {.reportId = "8001301", .mode = PrintMode::Preview, .title = Title})
+                      {.reportId = "8001301", .mode = PrintMode::Preview, .title = Title, .documentKey = 1})
         .RUN();
 }
 

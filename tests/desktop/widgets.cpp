@@ -268,6 +268,79 @@ TEST(Pdf, RepeatsTheHeadingAndNumbersThePages)
                 AllOf(HasSubstr("Thickness"), HasSubstr("Line 80"), HasSubstr("Page 2 of 2")));
 }
 
+/// The text of each page.
+std::vector<std::string> pagesOf(const QString& pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", {pdf, "-"});
+    reader.waitForFinished();
+    std::vector<std::string> pages;
+    for (const QString& page : QString::fromUtf8(reader.readAll()).split('\f', Qt::SkipEmptyParts))
+        pages.push_back(page.toStdString());
+    return pages;
+}
+
+/// The index of the first page that holds the text.
+std::ptrdiff_t pageWith(const std::vector<std::string>& pages, const std::string& text)
+{
+    return std::ranges::find_if(pages, [&](const std::string& page) { return page.find(text) != std::string::npos; })
+           - pages.begin();
+}
+
+TEST(Pdf, KeepsEveryRowOnOnePage)
+{
+    // Rows of many lines, pairs of rows held together by a cell that spans both, one row longer than a page, and a
+    // heading after the table.
+    PrintJob job{.title = "Sheet", .html = "<table border=\"1\"><thead><tr><th>No</th><th>Thickness</th></tr></thead>"};
+    const auto tag = [](const char* what, int row) { return what + QString::number(row + 100).toStdString(); };
+    for (int row = 1; row <= 45; ++row) {
+        const std::string lines = tag("begin", row) + "<br>" + std::string(row % 4, 'x') + "<br>" + tag("end", row);
+        if (row % 5 == 0)
+            job.html +=
+                "<tr><td rowspan=\"2\">" + tag("begin", row) + "</td><td>a</td></tr><tr><td>" + lines + "</td></tr>";
+        else
+            job.html += "<tr><td>" + std::to_string(row) + "</td><td>" + lines + "</td></tr>";
+        if (row == 40) {
+            job.html += "<tr><td>tall</td><td>";
+            for (int line = 0; line < 90; ++line)
+                job.html += "tall<br>";
+            job.html += "tall end</td></tr>";
+        }
+    }
+    job.html += "</table><h2>Closing words</h2>";
+    const TemporaryFolder folder;
+    const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
+    ASSERT_TRUE(writePdf(job, file));
+
+    const std::vector<std::string> pages = pagesOf(file);
+    ASSERT_GE(pages.size(), 3U);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_THAT(pages[page], HasSubstr("Thickness"));
+        EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())));
+    }
+    for (int row = 1; row <= 45; ++row)
+        EXPECT_EQ(pageWith(pages, tag("begin", row)), pageWith(pages, tag("end", row))) << "row " << row;
+    EXPECT_THAT(pages.back(), AllOf(HasSubstr("tall end"), HasSubstr("Closing words")));
+}
+
+TEST(Pdf, KeepsAHeadingWithTheFirstRowBelowIt)
+{
+    const TemporaryFolder folder;
+    const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
+    // With more and more text above, the foot of the first page comes to cut the row, and then to pass it by.
+    for (int above = 50; above < 75; ++above) {
+        PrintJob job{.title = "Sheet", .html = "<p>"};
+        for (int line = 0; line < above; ++line)
+            job.html += "text<br>";
+        job.html += "</p><h2>Results</h2><table border=\"1\"><thead><tr><th>Thickness</th></tr></thead>"
+                    "<tr><td>first<br>of<br>four<br>lines</td></tr></table>";
+        ASSERT_TRUE(writePdf(job, file));
+        const std::vector<std::string> pages = pagesOf(file);
+        EXPECT_EQ(pageWith(pages, "Results"), pageWith(pages, "lines")) << above;
+        EXPECT_EQ(pageWith(pages, "first"), pageWith(pages, "lines")) << above;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)

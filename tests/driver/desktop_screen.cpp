@@ -52,6 +52,8 @@ public:
             throw Failure("cannot write " + file.string());
     }
 
+    std::optional<int> pagesOf(const PrintJob& job) const override { return countPages(job); }
+
 private:
     void deliver(const WindowView& window, const Input& input) override { synthesise(desktop_, window, input); }
 

@@ -62,6 +62,29 @@ void expectPrinted(Stage& stage, const Words&)
         throw Failure("the report went straight to the printer", report.finished ? "a preview" : "it was cancelled");
 }
 
+void expectDocument(Stage& stage, const Words& arguments)
+{
+    const PrintedDocument document = lastReport(stage).job.document;
+    const Words seen{document.type, document.number, std::to_string(document.key)};
+    if (seen != arguments)
+        throw Failure(inQuotes(arguments), inQuotes(seen));
+}
+
+void expectStandardError(Stage& stage, const Words& arguments)
+{
+    const std::string written = stage.errors.take();
+    for (const std::string& wanted : arguments)
+        if (written.find(wanted) == std::string::npos)
+            throw Failure("standard error that holds " + inQuotes(wanted), inQuotes(written));
+}
+
+void expectPages(Stage& stage, const Words& arguments)
+{
+    const Report report = lastReport(stage);
+    if (const auto pages = stage.screen.pagesOf(report.job); pages && std::to_string(*pages) != arguments[0])
+        throw Failure(arguments[0] + " pages", std::to_string(*pages));
+}
+
 void pdf(Stage& stage, const Words& arguments)
 {
     if (const Report report = lastReport(stage); !stage.shots.empty())
@@ -73,9 +96,15 @@ void pdf(Stage& stage, const Words& arguments)
 StepKinds reportSteps()
 {
     return {
-        {"printer", "finish|cancel", printer},    {"expect report", "[TEXT...]", expectReport},
-        {"expect no report", "", expectNoReport}, {"expect preview", "", expectPreview},
-        {"expect printed", "", expectPrinted},    {"pdf", "NAME", pdf},
+        {"printer", "finish|cancel", printer},
+        {"expect report", "[TEXT...]", expectReport},
+        {"expect no report", "", expectNoReport},
+        {"expect preview", "", expectPreview},
+        {"expect printed", "", expectPrinted},
+        {"expect document", "TYPE NUMBER KEY", expectDocument},
+        {"expect stderr", "TEXT...", expectStandardError},
+        {"expect pages", "N", expectPages},
+        {"pdf", "NAME", pdf},
     };
 }
 

@@ -48,6 +48,8 @@ public:
     /// Only the desktop makes pictures.
     virtual void saveShot(const std::filesystem::path&) {}
     virtual void savePdf(const PrintJob&, const std::filesystem::path&) {}
+    /// Only the desktop puts reports on pages.
+    [[nodiscard]] virtual std::optional<int> pagesOf(const PrintJob&) const { return std::nullopt; }
 
 protected:
     virtual void deliver(const WindowView& window, const Input& input);

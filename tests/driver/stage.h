@@ -1,6 +1,7 @@
 // What the steps of one script work on, and the table that names them.
 #pragma once
 
+#include "driver/error_output.h"
 #include "driver/exported_windows.h"
 #include "driver/held_rows.h"
 #include "driver/injected_failures.h"
@@ -18,6 +19,7 @@ struct Stage {
     InjectedFailures failures;
     HeldRows held;
     std::size_t reportsChecked = 0;
+    ErrorOutput errors;
 
     /// The front window. Fails when it is a message box, which only the `message` step may deal with.
     [[nodiscard]] WindowView window() const;

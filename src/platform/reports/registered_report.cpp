@@ -6,6 +6,8 @@
 #include "platform/schema/reports.h"
 #include "platform/schema/system.h"
 
+#include <iostream>
+
 namespace korva {
 
 namespace {
@@ -71,8 +73,13 @@ void setParameter(CRYSTALRPT& report, const Record& row)
 
 std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, const std::filesystem::path& folder)
 {
-    CRYSTALRPT report;
-    if (!report.ReportLoad(DBA::VQ_CallReportID(reportId), folder))
+    const std::string file = DBA::VQ_CallReportID(reportId);
+    if (file.empty()) {
+        std::cerr << "Report " + reportId + " is not registered.\n" << std::flush;
+        return std::nullopt;
+    }
+    CRYSTALRPT report(reportId);
+    if (!report.ReportLoad(file, folder))
         return std::nullopt;
     for (const Record& row : from(VQPBP).where(VQPBP.ReportID == reportId).rows())
         setParameter(report, row);

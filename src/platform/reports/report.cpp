@@ -8,6 +8,7 @@
 #include <kainjow/mustache.hpp>
 
 #include <cmath>
+#include <iostream>
 
 namespace korva {
 
@@ -71,11 +72,19 @@ std::filesystem::path reportFolder()
 
 bool CRYSTALRPT::ReportLoad(const std::string& file, const std::filesystem::path& folder)
 {
-    const auto read = readReportFile(folder, file);
-    if (!read || !mustache::mustache(read->title).is_valid() || !mustache::mustache(read->body).is_valid())
+    try {
+        ReportFile read = readReportFile(folder, file);
+        for (const std::string* layout : {&read.title, &read.body})
+            if (const mustache::mustache tags(*layout); !tags.is_valid())
+                throw UnreadableReport(tags.error_message());
+        file_ = std::move(read);
+        fileName_ = file;
+        return true;
+    } catch (const UnreadableReport& failure) {
+        // Nothing prints and no one is asked, so this line is all that tells what became of the report.
+        std::cerr << named(file) + ": " + failure.what() + "\n" << std::flush;
         return false;
-    file_ = *read;
-    return true;
+    }
 }
 
 void CRYSTALRPT::ReportSetText(const std::string& name, const std::string& text)
@@ -95,6 +104,11 @@ void CRYSTALRPT::ReportSetNumber(const std::string& name, double number)
     parameters_[lowerCase(name)] = whole ? Value(static_cast<std::int64_t>(number)) : Value(number);
 }
 
+std::string CRYSTALRPT::named(const std::string& file) const
+{
+    return "Report " + (reportId_.empty() ? file : reportId_ + " (" + file + ")");
+}
+
 PrintJob CRYSTALRPT::filled(const std::string& title) const
 {
     mustache::data values;
@@ -103,8 +117,14 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         values.set(name, shown(value));
 
     const Transaction snapshot(Transaction::ReadOnly);
-    for (const ReportQuery& query : file_.queries)
-        values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
+    for (const ReportQuery& query : file_.queries) {
+        try {
+            values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
+        } catch (const DatabaseError& failure) {
+            throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + failure.what(),
+                                failure.cause());
+        }
+    }
 
     return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
             .html = rendered(file_.body, values, asHtml),
@@ -119,6 +139,7 @@ void VQ_CRPREVIEWPRINT(const CRYSTALRPT& report, const std::string& title, const
     PrintJob job = report.filled(title);
     job.previewFirst = mode == PrintMode::Preview;
     job.parent = Window::presentFrontmost();
+    job.document = {.type = documentType, .number = documentNumber, .key = documentKey};
     if (display().print(job))
         DBA::MarkDocumentPrinted(documentType, documentNumber, documentKey);
 }

@@ -13,7 +13,10 @@ namespace korva {
 
 class CRYSTALRPT {
 public:
-    /// False for a file that is missing, malformed or outside the folder.
+    /// The id names the report in what goes wrong with it.
+    explicit CRYSTALRPT(std::string reportId = "") : reportId_(std::move(reportId)) {}
+
+    /// False for a file that is missing, malformed or outside the folder, which a line on standard error then tells.
     [[nodiscard]] bool ReportLoad(const std::string& file, const std::filesystem::path& folder = reportFolder());
 
     // Names are the same in any case.
@@ -21,10 +24,16 @@ public:
     void ReportSetDate(const std::string& name, Date date);
     void ReportSetNumber(const std::string& name, double number);
 
-    /// Runs the queries on one read-only snapshot and fills the layout with their rows. Throws DatabaseError.
+    /// Runs the queries on one read-only snapshot and fills the layout with their rows. Throws DatabaseError, which
+    /// names the report, its file and the query.
     [[nodiscard]] PrintJob filled(const std::string& title) const;
 
 private:
+    /// "Report 8001301 (item_specification.html)"
+    [[nodiscard]] std::string named(const std::string& file) const;
+
+    std::string reportId_;
+    std::string fileName_;
     ReportFile file_;
     ReportParameters parameters_;
 };

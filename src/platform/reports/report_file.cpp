@@ -14,17 +14,16 @@ namespace {
 /// Stops a file that includes itself.
 constexpr int DeepestInclusion = 4;
 
-struct Unreadable {};
-
 std::string textOfFile(const std::filesystem::path& folder, const std::filesystem::path& name)
 {
     // The name may come from the database, which must not be able to print any file of this machine.
-    const bool leavesFolder = name.has_root_path() || std::ranges::count(name, std::filesystem::path("..")) > 0;
-    if (std::error_code error; leavesFolder || !std::filesystem::is_regular_file(folder / name, error))
-        throw Unreadable();
+    if (name.has_root_path() || std::ranges::count(name, std::filesystem::path("..")) > 0)
+        throw UnreadableReport("the file " + name.string() + " lies outside " + folder.string());
+    if (std::error_code error; !std::filesystem::is_regular_file(folder / name, error))
+        throw UnreadableReport("there is no file " + (folder / name).string());
     std::ostringstream text;
     if (!(text << std::ifstream(folder / name).rdbuf()))
-        throw Unreadable();
+        throw UnreadableReport("the file " + (folder / name).string() + " cannot be read");
     return text.str();
 }
 
@@ -36,7 +35,7 @@ void replaceEach(std::string& text, std::string_view opening, std::string_view c
         const auto inside = start + opening.size();
         const auto end = text.find(closing, inside);
         if (end == std::string::npos)
-            throw Unreadable();
+            throw UnreadableReport(std::string(opening) + " is not closed by " + std::string(closing));
         const std::string replaced = replacement(text.substr(inside, end - inside));
         text.replace(start, end + closing.size() - start, replaced);
         start += replaced.size();
@@ -47,7 +46,7 @@ void replaceEach(std::string& text, std::string_view opening, std::string_view c
 std::string withPartials(const std::filesystem::path& folder, const std::string& name, int depth = 0)
 {
     if (depth > DeepestInclusion)
-        throw Unreadable();
+        throw UnreadableReport("the inclusions of " + name + " go too deep");
     std::string text = textOfFile(folder, name);
     replaceEach(text, "{{>", "}}", [&](const std::string& partial) {
         return withPartials(folder, trimmed(partial) + ".html", depth + 1);
@@ -61,7 +60,7 @@ ReportQuery queryOf(const std::string& element)
     constexpr std::string_view NameEnd = "\">";
     const auto end = element.find(NameEnd);
     if (end == std::string::npos)
-        throw Unreadable();
+        throw UnreadableReport("a query has no name");
     return {element.substr(0, end), element.substr(end + NameEnd.size())};
 }
 
@@ -72,7 +71,7 @@ Sql ReportQuery::bound(const ReportParameters& parameters) const
     // Any other statement could end the read-only transaction in which the queries run.
     static const std::regex select(R"(^\s*(SELECT|WITH)\b)", std::regex::icase);
     if (!std::regex_search(text, select))
-        throw DatabaseError("The query \"" + name + "\" of the report does not begin with SELECT or WITH.");
+        throw DatabaseError("The query does not begin with SELECT or WITH.");
 
     static const std::regex token(R"('[^']*'|"[^"]*"|--.*|::|:(\w+))");
     Sql sql;
@@ -88,24 +87,20 @@ Sql ReportQuery::bound(const ReportParameters& parameters) const
     return sql;
 }
 
-std::optional<ReportFile> readReportFile(const std::filesystem::path& folder, const std::string& name)
+ReportFile readReportFile(const std::filesystem::path& folder, const std::string& name)
 {
-    try {
-        ReportFile file{.body = withPartials(folder, name)};
-        replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
-        replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {
-            file.queries.push_back(queryOf(element));
-            return "";
-        });
-        replaceEach(file.body, "<title>", "</title>", [&](const std::string& title) {
-            file.title = title;
-            return "";
-        });
-        file.landscape = file.body.find(R"(<meta name="orientation" content="landscape">)") != std::string::npos;
-        return file;
-    } catch (const Unreadable&) {
-        return std::nullopt;
-    }
+    ReportFile file{.body = withPartials(folder, name)};
+    replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
+    replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {
+        file.queries.push_back(queryOf(element));
+        return "";
+    });
+    replaceEach(file.body, "<title>", "</title>", [&](const std::string& title) {
+        file.title = title;
+        return "";
+    });
+    file.landscape = file.body.find(R"(<meta name="orientation" content="landscape">)") != std::string::npos;
+    return file;
 }
 
 } // namespace korva

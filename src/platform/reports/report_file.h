@@ -26,7 +26,13 @@ struct ReportFile {
     bool landscape = false;
 };
 
-/// Nothing when the file or one that it includes is missing or lies outside the folder, or an element is not closed.
-[[nodiscard]] std::optional<ReportFile> readReportFile(const std::filesystem::path& folder, const std::string& name);
+/// Why a report file cannot be read: it or a file that it includes is missing or lies outside the folder, or an
+/// element is not closed.
+struct UnreadableReport : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Throws UnreadableReport.
+[[nodiscard]] ReportFile readReportFile(const std::filesystem::path& folder, const std::string& name);
 
 } // namespace korva

@@ -7,6 +7,13 @@
 
 namespace korva {
 
+/// What a report puts out, as the printing window names it: an inspection sheet ("MFS") by its number, say.
+struct PrintedDocument {
+    std::string type;
+    std::string number;
+    int key = 0;
+};
+
 /// A finished report, in the HTML subset of Qt's rich text. The display adds the page numbers.
 struct PrintJob {
     int parent = 0; ///< the window that waits for it
@@ -14,6 +21,7 @@ struct PrintJob {
     std::string html;
     bool landscape = false;
     bool previewFirst = false;
+    PrintedDocument document; ///< marked as printed once the job has gone to a printer or into a file
 };
 
 /// Called on window threads, several at once.

@@ -5,11 +5,16 @@
 #include "platform/siblings.h"
 #include "support/database_test.h"
 
+#include <gmock/gmock.h>
+
 #include <latch>
 #include <thread>
 
 namespace korva {
 namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class ReportDb : public DatabaseTest, protected Display {
 protected:
@@ -75,6 +80,19 @@ TEST_F(ReportDb, QueriesCannotWrite)
     EXPECT_EQ(deleteFrom(INIST, {}), 1);
 }
 
+TEST_F(ReportDb, AFailedQueryNamesItsReportAndFile)
+{
+    registerReport("<query name=\"lines\">SELECT c.Remarks FROM INItemCaHdr c</query>",
+                   "('R', 'Item', 'String', 'U', 'x')");
+    try {
+        std::ignore = loadRegisteredReport("R", folder.path()).value().filled("");
+        ADD_FAILURE() << "the query did not fail";
+    } catch (const DatabaseError& failure) {
+        EXPECT_THAT(failure.what(), StartsWith("Report R (report.html), query \"lines\": "));
+        EXPECT_THAT(failure.what(), HasSubstr("emarks"));
+    }
+}
+
 TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
 {
     const auto reports = folder.path() / "reports";
@@ -86,11 +104,26 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
     folder.write("reports/section.html", "{{#open}}");
     folder.write("reports/query.html", "<query name=\"open\">SELECT 1");
 
+    folder.write("reports/partial.html", "{{> absent}}");
+
     EXPECT_TRUE(CRYSTALRPT().ReportLoad("sound.html", reports));
     const std::string absolute = folder.path() / "secret.html";
-    for (const char* name : {"", "missing.html", "../secret.html", absolute.c_str(), "prying.html", "endless.html",
-                             "section.html", "query.html"})
-        EXPECT_FALSE(CRYSTALRPT().ReportLoad(name, reports)) << name;
+    for (const auto& [name, told] : std::vector<std::pair<std::string, std::string>>{
+             {"missing.html", "Report R (missing.html): there is no file " + (reports / "missing.html").string()},
+             {"partial.html", "Report R (partial.html): there is no file " + (reports / "absent.html").string()},
+             {"", "there is no file"},
+             {"../secret.html", "lies outside"},
+             {absolute, "lies outside"},
+             {"prying.html", "lies outside"},
+             {"endless.html", "go too deep"},
+             {"section.html", "Unclosed section \"open\""},
+             {"query.html", "<query name=\" is not closed"}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(CRYSTALRPT("R").ReportLoad(name, reports)) << name;
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(written, HasSubstr(told)) << name;
+        EXPECT_EQ(std::ranges::count(written, '\n'), 1) << name;
+    }
 }
 
 TEST_F(ReportDb, TakesParametersFromTheirRegisteredSources)
