@@ -6,6 +6,7 @@
 #include "frame/exports.h"
 #include "host/demo.h"
 #include "host/sign_in.h"
+#include "library/every_window.h"
 #include "platform/database/write.h"
 #include "platform/rights/access.h"
 #include "platform/runtime/text.h"
@@ -97,12 +98,7 @@ std::map<std::string, Asked> askedByEveryWindow()
 {
     const ScratchFolder folder;
     const FreshDatabase database("");
-    setToday(Date(2024, 3, 15));
-    createDemoPlant();
-    // FINCostPreCalcResult declines to change a manufactured child, so the first row of a result must not be one.
-    deleteFrom(INPCR,
-               exists(from(INI26).where(INI26.ItemID == INPCR.Child && INI26.ItemType == ItemType::Manufactured)));
-    signIn("ADMIN", from(VQS1).value(VQS1.SiteID), entitiesOf("ADMIN").at(0));
+    prepareForEveryWindow();
     Screen screen;
     setDisplay(screen);
     ExportedWindows windows;
