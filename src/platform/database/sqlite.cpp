@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -42,14 +43,18 @@ public:
     {
         const std::scoped_lock lock(mutex_);
         paths_.insert(path);
+        any_ = true;
     }
     [[nodiscard]] bool has(const std::string& path)
     {
+        if (!any_)
+            return false;
         const std::scoped_lock lock(mutex_);
         return paths_.contains(path);
     }
 
 private:
+    std::atomic<bool> any_ = false; ///< spares every statement the lock while no file is damaged
     std::mutex mutex_;
     std::set<std::string> paths_;
 };
