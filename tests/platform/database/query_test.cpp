@@ -190,6 +190,27 @@ TEST_F(QueryDb, APageInKeyOrderIsARangeOfTheKeysIndex)
     EXPECT_EQ(textsOf(ofPart.seek(key, Direction::Descending, {"A", 1}), LINE.No), (Texts{"3000", "2999"}));
 }
 
+// Joining row by row is only as quick as finding each row of the view by its key.
+TEST_F(QueryDb, AJoinedViewIsSoughtByTheKeyOfEachRow)
+{
+    addPart("");
+    std::vector<Record> lines;
+    for (int number = 1; number <= 3000; ++number)
+        lines.push_back(Record(LINE).set(LINE.No, number).set(LINE.Qty, 1));
+    insertAll(LINE, lines);
+    executeScript("ANALYZE SampleLine");
+
+    const Query joined = from(LINE)
+                             .join(VALUE, VALUE.PartID == LINE.PartID && VALUE.No == LINE.No)
+                             .where(LINE.PartID == "")
+                             .select({VALUE.Value});
+    EXPECT_EQ(joined.sum(VALUE.Value), 6000);
+    const Transaction rowByRow;
+    if (engine() == Engine::PostgreSQL)
+        executeScript("SET LOCAL enable_hashjoin = off; SET LOCAL enable_mergejoin = off");
+    EXPECT_THAT(planOf(joined), testing::ContainsRegex("Index Cond: .*\\(no = line\\.no\\)|partid=\\? AND no=\\?"));
+}
+
 TEST_F(QueryDb, ReadsWhatAnotherProgramWroteWithPlainLiterals)
 {
     executeScript(
