@@ -160,6 +160,41 @@ TEST_F(QueryDb, PagesFollowEachOtherBothWaysOverEveryKindOfColumn)
     }
 }
 
+// Sorting by an expression takes PostgreSQL twice as long as by a bare column; the blank texts need it, as null is
+// one of them.
+TEST_F(QueryDb, APageByATextIsSortedByTheBareColumnUnlessItHoldsBlanks)
+{
+    executeScript("INSERT INTO SamplePart (ID, Name) VALUES ('n', NULL)");
+    for (const auto& [id, name] : {std::pair{"b", ""}, {"x1", "x"}, {"y1", "y"}, {"z1", "z"}})
+        addPart(id, {{PART.Name, name}});
+    struct Case {
+        Direction direction;
+        std::vector<Value> start;
+        int rows;
+        Texts expected;
+        bool bare;
+    };
+    const Case cases[]{
+        {Direction::Ascending, {}, 2, {"b", "n"}, false},
+        {Direction::Ascending, {"x", "x1"}, 2, {"y1", "z1"}, true},
+        {Direction::Descending, {}, 2, {"z1", "y1"}, true},
+        {Direction::Descending, {"y", "y1"}, 3, {"x1", "n", "b"}, false},
+    };
+    for (const auto& [direction, start, rows, expected, bare] : cases) {
+        std::vector<std::string> statements;
+        observeStatements([&](const std::string& statement) { statements.push_back(statement); });
+        Texts ids;
+        for (const Record& row : from(PART).seek({PART.Name, PART.ID}, direction, start).limit(rows).rows())
+            ids.push_back(row[PART.ID]);
+        observeStatements(nullptr);
+        EXPECT_EQ(ids, expected);
+        if (engine() == Engine::SQLite)
+            continue;
+        EXPECT_EQ(statements.size(), bare ? 1 : 2) << expected.front();
+        EXPECT_THAT(statements.front(), testing::Not(testing::HasSubstr("ORDER BY COALESCE"))) << expected.front();
+    }
+}
+
 std::string planOf(const Query& query)
 {
     Sql sql = query.sql();
