@@ -1,6 +1,9 @@
-// Simulating a large structure costs little more than writing its result rows, and grows in step with them.
+// Simulating a large structure costs little more than writing its result rows, and grows in step with them; so does
+// opening the window that shows them with their totals.
+#include "frame/exports.h"
 #include "harness.h"
 #include "platform/database.h"
+#include "platform/harbu/file_manager.h"
 #include "platform/routines/precalculation.h"
 #include "platform/schema/precalc.h"
 
@@ -80,12 +83,38 @@ void bareResultInsert(benchmark::State& state)
     }
 }
 
+/// From a fresh simulation, as the pre-calculation's Detail button finds it, until the first page and the totals show.
+void openDetail(benchmark::State& state)
+{
+    useStructure(state.range(0));
+    const Procedure detail = [] {
+        if (!FetchByKey(INPC, {"S1", 1}))
+            throw std::runtime_error("The pre-calculation is missing.");
+        TINCOSTPRECALCRESULT("S1", 1);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        deleteFrom(INPCR, {});
+        simulateOnce();
+        state.ResumeTiming();
+        std::optional<OpenWindow> window(std::in_place, detail);
+        state.PauseTiming();
+        if (window->control(ControlKind::List).list.rows->empty())
+            throw std::runtime_error("The list is empty.");
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(simulateCost)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(5)->UseRealTime();
+BENCHMARK(openDetail)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(5)->UseRealTime();
 BENCHMARK(bareResultInsert)->Iterations(1)->Repetitions(5)->UseRealTime();
 
 const Ratio ratios[] = {
     {"simulateCost/100000", "bareResultInsert", 3},
     {"simulateCost/100000", "simulateCost/10000", 12},
+    {"openDetail/100000", "openDetail/10000", 12},
+    {"openDetail/100000", "simulateCost/100000", 2},
 };
 
 } // namespace

@@ -127,13 +127,20 @@ std::string viewColumn(const Column& column)
            + " END AS TEXT) COLLATE decimal";
 }
 
+/// PostgreSQL cannot merge a view that begins with WITH into the statement that reads it, so that a join could not
+/// seek the view's rows by their key; SQLite cannot name the columns of a subquery.
 std::string viewDefinition(const Table& view)
 {
     std::vector<std::string> results;
     for (const ColumnRef column : view.columns())
         results.push_back(viewColumn(*column) + " AS " + sqlName(*column));
-    return "CREATE VIEW " + sqlName(view) + " AS WITH declared (" + nameList(view.columns()) + ") AS (\n"
-           + std::string(view.viewSelect()) + "\n) SELECT " + joined(results, ", ") + " FROM declared;\n";
+    const std::string names = " (" + nameList(view.columns()) + ")";
+    const std::string select(view.viewSelect());
+    const std::string head = "CREATE VIEW " + sqlName(view) + " AS ";
+    if (onSQLite())
+        return head + "WITH declared" + names + " AS (\n" + select + "\n) SELECT " + joined(results, ", ")
+               + " FROM declared;\n";
+    return head + "SELECT " + joined(results, ", ") + " FROM (\n" + select + "\n) AS declared" + names + ";\n";
 }
 
 /// `condition` about the row that NEW names, made about the one that `row` names.

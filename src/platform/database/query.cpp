@@ -1,6 +1,7 @@
 #include "platform/database/query.h"
 
 #include "platform/database/column_sql.h"
+#include "platform/database/list_order.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -65,6 +66,21 @@ struct Query::Clauses {
         return isAmong(column, table->primaryKey().columns) ? name : withNullAsBlank(column, name);
     }
 
+    /// PostgreSQL sorts by an expression in twice the time it takes to sort by a bare column. Sorted bare, with nulls
+    /// before all else, a text differs from the order that counts null as blank only among its blanks; so a page
+    /// without a blank is read that way, and one with blanks again. The index of a ListOrder holds the expression.
+    [[nodiscard]] const Column* bareSortColumn() const
+    {
+        if (engine() != Engine::PostgreSQL || order.empty() || !limit || forUpdate)
+            return nullptr;
+        const Column& column = *order.front().column;
+        const auto ordered = [&](const ListOrder* listOrder) { return &listOrder->sorted == &column; };
+        if (column.type().kind != Kind::Text || isAmong(column, table->primaryKey().columns)
+            || !isAmong(column, *selected) || std::ranges::any_of(listOrdersOf(column.table()), ordered))
+            return nullptr;
+        return &column;
+    }
+
     [[nodiscard]] Condition afterStart() const
     {
         // Both engines would scan from the first row that has the pinned values if these were compared again.
@@ -89,15 +105,19 @@ struct Query::Clauses {
         return after;
     }
 
-    [[nodiscard]] std::string orderClause() const
+    [[nodiscard]] std::string orderClause(bool bareFirst = false) const
     {
         Columns sorted;
         std::vector<std::string> terms;
         const auto add = [&](ColumnRef column, Direction direction) {
             if (isAmong(*column, sorted))
                 return;
+            const bool descending = direction == Direction::Descending;
+            if (sorted.empty() && bareFirst)
+                terms.push_back(qualifiedName(*column) + (descending ? " DESC NULLS LAST" : " NULLS FIRST"));
+            else
+                terms.push_back(sortKey(*column) + (descending ? " DESC" : ""));
             sorted.push_back(column);
-            terms.push_back(sortKey(*column) + (direction == Direction::Descending ? " DESC" : ""));
         };
         for (const Ordering& ordering : order)
             add(ordering.column, ordering.direction);
@@ -126,10 +146,10 @@ struct Query::Clauses {
         return sql += whereClause(*table, found && afterStart() && condition);
     }
 
-    [[nodiscard]] Sql orderedSelect(const std::string& results) const
+    [[nodiscard]] Sql orderedSelect(const std::string& results, bool bareFirst = false) const
     {
         Sql sql = unorderedSelect(results);
-        sql.text += orderClause();
+        sql.text += orderClause(bareFirst);
         if (limit)
             sql.text += " LIMIT " + std::to_string(*limit);
         // Adding a row that refers to a locked one asks for a lock that only the stronger one excludes; taking that
@@ -242,16 +262,31 @@ Columns Query::identity() const
 
 Sql Query::sql() const
 {
+    return clauses_->orderedSelect(resultList());
+}
+
+std::string Query::resultList() const
+{
     std::vector<std::string> results;
     for (const ColumnRef column : *clauses_->selected)
         results.push_back(qualifiedName(*column));
-    return clauses_->orderedSelect(joined(results, ", "));
+    return joined(results, ", ");
 }
 
 std::vector<Record> Query::rows() const
 {
+    if (const Column* sorted = clauses_->bareSortColumn()) {
+        std::vector<Record> records = rowsOf(clauses_->orderedSelect(resultList(), true));
+        if (std::ranges::none_of(records, [&](const Record& row) { return row.value(*sorted).isBlank(); }))
+            return records;
+    }
+    return rowsOf(sql());
+}
+
+std::vector<Record> Query::rowsOf(const Sql& sql) const
+{
     const Columns& columns = *clauses_->selected;
-    ResultSet result = execute(sql());
+    ResultSet result = execute(sql);
     std::vector<Record> records;
     records.reserve(result.rows.size());
     for (std::vector<Value>& values : result.rows) {

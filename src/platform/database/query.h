@@ -153,6 +153,8 @@ private:
     [[nodiscard]] Query with(Change change) const;
     [[nodiscard]] Value firstValue(const Column& column) const;
     [[nodiscard]] Value aggregate(std::string_view function, const Column& column) const;
+    [[nodiscard]] std::string resultList() const;
+    [[nodiscard]] std::vector<Record> rowsOf(const Sql& sql) const;
 
     std::shared_ptr<const Clauses> clauses_;
 };

@@ -200,6 +200,13 @@ void insertAll(const Table& table, const std::vector<Record>& rows)
     transaction.commit();
 }
 
+void refreshStatistics(const Table& table)
+{
+    // SQLite plans without statistics unless it was asked to keep them.
+    if (engine() == Engine::PostgreSQL)
+        executeScript("ANALYZE " + sqlName(table));
+}
+
 int update(const Table& table, const Assignments& values, const Condition& where)
 {
     if (values.empty())

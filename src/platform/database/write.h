@@ -20,6 +20,10 @@ Record insertInto(const Table& table, const Assignments& values);
 /// Many whole rows in few statements. Their keys must be complete.
 void insertAll(const Table& table, const std::vector<Record>& rows);
 
+/// Tells PostgreSQL's planner what a bulk write left in the table at once, rather than when the server next analyses
+/// it by itself, so that reading the rows back joins each by its key rather than comparing it with all others.
+void refreshStatistics(const Table& table);
+
 /// Both answer how many rows they found. Deleting a row that a refusing relation refers to, itself or through what
 /// would go with it, fails with a message that names the referring table.
 int update(const Table& table, const Assignments& values, const Condition& where);

@@ -91,6 +91,7 @@ void storeResultRows(const Document& document, const std::vector<CostedComponent
         }
         insertAll(INPCR, rows);
     }
+    refreshStatistics(INPCR);
 }
 
 void storeTotals(const Document& document, const Costs& total)

@@ -160,6 +160,41 @@ TEST_F(QueryDb, PagesFollowEachOtherBothWaysOverEveryKindOfColumn)
     }
 }
 
+// Sorting by an expression takes PostgreSQL twice as long as by a bare column; the blank texts need it, as null is
+// one of them.
+TEST_F(QueryDb, APageByATextIsSortedByTheBareColumnUnlessItHoldsBlanks)
+{
+    executeScript("INSERT INTO SamplePart (ID, Name) VALUES ('n', NULL)");
+    for (const auto& [id, name] : {std::pair{"b", ""}, {"x1", "x"}, {"y1", "y"}, {"z1", "z"}})
+        addPart(id, {{PART.Name, name}});
+    struct Case {
+        Direction direction;
+        std::vector<Value> start;
+        int rows;
+        Texts expected;
+        bool bare;
+    };
+    const Case cases[]{
+        {Direction::Ascending, {}, 2, {"b", "n"}, false},
+        {Direction::Ascending, {"x", "x1"}, 2, {"y1", "z1"}, true},
+        {Direction::Descending, {}, 2, {"z1", "y1"}, true},
+        {Direction::Descending, {"y", "y1"}, 3, {"x1", "n", "b"}, false},
+    };
+    for (const auto& [direction, start, rows, expected, bare] : cases) {
+        std::vector<std::string> statements;
+        observeStatements([&](const std::string& statement) { statements.push_back(statement); });
+        Texts ids;
+        for (const Record& row : from(PART).seek({PART.Name, PART.ID}, direction, start).limit(rows).rows())
+            ids.push_back(row[PART.ID]);
+        observeStatements(nullptr);
+        EXPECT_EQ(ids, expected);
+        if (engine() == Engine::SQLite)
+            continue;
+        EXPECT_EQ(statements.size(), bare ? 1 : 2) << expected.front();
+        EXPECT_THAT(statements.front(), testing::Not(testing::HasSubstr("ORDER BY COALESCE"))) << expected.front();
+    }
+}
+
 std::string planOf(const Query& query)
 {
     Sql sql = query.sql();
@@ -188,6 +223,27 @@ TEST_F(QueryDb, APageInKeyOrderIsARangeOfTheKeysIndex)
     EXPECT_THAT(planOf(from(LINE).seek(key, Direction::Ascending, {"", 2000}).limit(2)),
                 testing::ContainsRegex("Index Cond: \\(ROW|\\(partid,no\\)>"));
     EXPECT_EQ(textsOf(ofPart.seek(key, Direction::Descending, {"A", 1}), LINE.No), (Texts{"3000", "2999"}));
+}
+
+// Joining row by row is only as quick as finding each row of the view by its key.
+TEST_F(QueryDb, AJoinedViewIsSoughtByTheKeyOfEachRow)
+{
+    addPart("");
+    std::vector<Record> lines;
+    for (int number = 1; number <= 3000; ++number)
+        lines.push_back(Record(LINE).set(LINE.No, number).set(LINE.Qty, 1));
+    insertAll(LINE, lines);
+    executeScript("ANALYZE SampleLine");
+
+    const Query joined = from(LINE)
+                             .join(VALUE, VALUE.PartID == LINE.PartID && VALUE.No == LINE.No)
+                             .where(LINE.PartID == "")
+                             .select({VALUE.Value});
+    EXPECT_EQ(joined.sum(VALUE.Value), 6000);
+    const Transaction rowByRow;
+    if (engine() == Engine::PostgreSQL)
+        executeScript("SET LOCAL enable_hashjoin = off; SET LOCAL enable_mergejoin = off");
+    EXPECT_THAT(planOf(joined), testing::ContainsRegex("Index Cond: .*\\(no = line\\.no\\)|partid=\\? AND no=\\?"));
 }
 
 TEST_F(QueryDb, ReadsWhatAnotherProgramWroteWithPlainLiterals)

@@ -29,6 +29,7 @@ const SamplePart PART{{"SamplePart", "PART"}};
 const SamplePart OtherPart{{"SamplePart", "OtherPart"}};
 const SampleShelf SHELF{{"SampleShelf", "SHELF"}};
 const SampleTotal TOTAL{{"SampleTotal", "TOTAL"}};
+const SampleLineValue VALUE{{"SampleLineValue", "VALUE"}};
 
 Texts textsOf(const Query& query, const Column& column)
 {

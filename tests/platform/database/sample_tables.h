@@ -64,6 +64,16 @@ struct SampleTotal : Table {
 };
 extern const SampleTotal TOTAL;
 
+/// A line with a figure computed from it, by the line's own key.
+struct SampleLineValue : Table {
+    FIELD(PartID, Text, 30);
+    FIELD(No, Long);
+    FIELD(Value, Decimal, 19, 4);
+    PrimaryKey primary{{PartID, No}};
+    ViewOf view{this, "SELECT PartID, No, Qty * 2 FROM SampleLine"};
+};
+extern const SampleLineValue VALUE;
+
 using Texts = std::vector<std::string>;
 
 /// One column of all rows.

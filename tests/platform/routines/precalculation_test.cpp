@@ -5,6 +5,8 @@
 #include "support/database_test.h"
 #include "support/processes.h"
 
+#include <gmock/gmock.h>
+
 namespace korva {
 namespace {
 
@@ -64,6 +66,41 @@ TEST_F(PreCalculationDb, AsksNoMoreQueriesForMoreRowsOnTheSameLevels)
     EXPECT_EQ(from(INPCR).count(), 1082);
     EXPECT_EQ(from(INPCR).sum(INPCR.MatCost2), 1041);
     EXPECT_EQ(from(INPC).value(INPC.TotalCost2), 1041);
+}
+
+std::string planOf(const Query& query)
+{
+    Sql sql = query.sql();
+    sql.text.insert(0, "EXPLAIN ");
+    std::string plan;
+    for (const auto& row : execute(sql).rows)
+        plan += row.back().text() + '\n';
+    return plan;
+}
+
+// What a simulation has just written is read at once, by windows that join it to its views row by row; the planner
+// must know those rows, or it compares each with every other. A second document shows it, as the first one's rows
+// are all that an earlier analysis saw.
+TEST_F(PreCalculationDb, ItsResultsAreJoinedByTheirKeysRightAfterASimulation)
+{
+    for (int position = 100; position < 1100; ++position)
+        addPosition("TOP", position, "RM");
+    simulate(addDocument());
+    executeScript("ANALYZE INCostPreCalcResult");
+    const int second = addDocument();
+    simulate(second);
+
+    const Condition ofSecond = INPCR.SiteID == "S1" && INPCR.Sys == second;
+    const Query withCosts =
+        from(INPCR).join(vINCP, vINCP.SiteID == INPCR.SiteID && vINCP.Sys == INPCR.Sys && vINCP.LineNo == INPCR.LineNo);
+    const Query unpriced = from(vINCNPP).join(INPCR, INPCR.SiteID == vINCNPP.SiteID && INPCR.Sys == vINCNPP.Sys
+                                                         && INPCR.LineNo == vINCNPP.LineNo);
+    EXPECT_EQ(withCosts.where(ofSecond).sum(vINCP.TotalCost2), 1001);
+    EXPECT_EQ(unpriced.where(ofSecond).count(), 1001);
+    if (engine() == Engine::PostgreSQL) {
+        EXPECT_THAT(planOf(withCosts.where(ofSecond)), testing::Not(testing::HasSubstr("Join Filter")));
+        EXPECT_THAT(planOf(unpriced.where(ofSecond)), testing::Not(testing::HasSubstr("Join Filter")));
+    }
 }
 
 TEST_F(PreCalculationDb, KeepsTheEarlierResultWhenARunFailsOrIsRefused)
