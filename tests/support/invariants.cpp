@@ -178,10 +178,10 @@ long long hundredths(const Timestamp& time)
 }
 
 /// What has been approved or voided is not changed, so no change is logged after it. A line is written just after
-/// its action commits, so one that follows by less than a second may still be of a change made before.
+/// its action commits, so one that follows by less than a quarter of a second may still be of a change made before.
 void checkNoChangeWhileLocked(const KindInLog& kind, Faults& faults)
 {
-    constexpr long long Leeway = 100;
+    constexpr long long Leeway = 25;
     const DocumentTables& tables = tablesOf(kind.kind);
     const auto lastLine = [&](const std::string& action, const std::string& number) {
         const Query lines = from(VQEL).where(contains(VQEL.EventStr, ") " + action + " transaction no " + number));
