@@ -51,9 +51,14 @@ DocumentLocked::DocumentLocked()
 {
 }
 
-void holdForEditing(const Document& document)
+bool isLockedOnceHeld(const Document& document, Lock lock)
 {
-    if (document.holdHeader() && stateOf(document).locked())
+    return document.holdHeader(lock) && stateOf(document).locked();
+}
+
+void holdForEditing(const Document& document, Lock lock)
+{
+    if (isLockedOnceHeld(document, lock))
         throw DocumentLocked();
 }
 

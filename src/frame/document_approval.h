@@ -43,9 +43,13 @@ struct DocumentLocked : std::runtime_error {
     DocumentLocked();
 };
 
+/// Inside a transaction: holds the header, as `holdHeader` does, and answers whether the document exists and is
+/// approved or void.
+[[nodiscard]] bool isLockedOnceHeld(const Document& document, Lock lock = Lock::Columns);
+
 /// For whatever writes a document or its lines, inside its transaction: throws DocumentLocked, or keeps others from
 /// locking the document until the transaction ends.
-void holdForEditing(const Document& document);
+void holdForEditing(const Document& document, Lock lock = Lock::Columns);
 
 /// Where an approval is given. Only a list's is logged; an immediate one follows the saving of a new document.
 enum class ApprovalOrigin { List, Immediate, Form };

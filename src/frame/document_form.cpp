@@ -114,23 +114,28 @@ void DocumentForm::editDocument(const std::function<void()>& work)
     }
 }
 
-void DocumentForm::storeDocument()
+bool DocumentForm::storeDocument()
 {
     if (!editing())
-        return;
+        return true;
     const auto store = [this] {
         if (changing())
             tables_.changedBy = GLO.CURRENTLOGIN;
         storeRecord();
     };
-    if (hasEdits())
+    if (hasEdits()) {
         editDocument(store);
-    else
-        inTransaction([&] {
-            // What others have locked is not stamped as changed by the one who merely looked at it.
-            if (!stored() || !document().holdHeader() || !stateOf(document()).locked())
-                store();
-        });
+        return true;
+    }
+    bool written = false;
+    inTransaction([&] {
+        // Either way the header is held before the lines, as everyone takes them.
+        if (stored() && isLockedOnceHeld(document()))
+            return;
+        store();
+        written = true;
+    });
+    return written;
 }
 
 Result DocumentForm::PRIMEUPDATE()
@@ -154,12 +159,9 @@ Result DocumentForm::INIT()
 
 void DocumentForm::saveRecord()
 {
-    // The header before its lines, as everyone takes them, even when there is nothing to write to it.
-    const bool exists = document().holdHeader().has_value();
     // Someone else approved or voided it meanwhile: without edits of its own the form stamps and logs nothing.
-    if (exists && !hasEdits() && stateOf(document()).locked())
+    if (!storeDocument())
         throw NothingToSave();
-    storeDocument();
     const Document saved = document();
     if (changing())
         update(tables_.lines, {{tables_.lineChangedBy, GLO.CURRENTLOGIN}}, saved.rowsIn(tables_.lines));

@@ -35,8 +35,9 @@ protected:
     /// As inTransaction, but it throws DocumentLocked when someone else has approved or voided the document; the form
     /// then drops its edits and shows the document as it is.
     void editDocument(const std::function<void()>& work);
-    /// As storeRecord; edits go through editDocument.
-    void storeDocument();
+    /// As storeRecord; edits go through editDocument. False, with nothing written, when there are no edits and the
+    /// document is approved or void: what others locked is not stamped as changed by one who merely looked at it.
+    bool storeDocument();
 
     /// Stamps a new document with its creator, and turns away the deletion of an approved one where its kind says so.
     Result PRIMEUPDATE() override;

@@ -33,13 +33,13 @@ private:
         const bool stored = RunPassThroughSql([&] {
                                 atomically([&] {
                                     // The list offered it unlocked, but someone may have approved or voided it since.
-                                    locked = document.holdHeader(Lock::Keys) && stateOf(document).locked();
+                                    locked = isLockedOnceHeld(document, Lock::Keys);
                                     if (!locked)
                                         UpdateRow(tables.header);
                                 });
                             }).succeeded;
         if (locked)
-            message(DocumentLocked().what(), "Error", Icon::Stop);
+            LibraryErrors().REPORT(DocumentLocked());
         if (!stored || locked) {
             finish(ResponseCancelled);
             return ResultContinue;
