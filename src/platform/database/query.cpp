@@ -275,12 +275,13 @@ std::string Query::resultList() const
 
 std::vector<Record> Query::rows() const
 {
+    const std::string results = resultList();
     if (const Column* sorted = clauses_->bareSortColumn()) {
-        std::vector<Record> records = rowsOf(clauses_->orderedSelect(resultList(), true));
+        std::vector<Record> records = rowsOf(clauses_->orderedSelect(results, true));
         if (std::ranges::none_of(records, [&](const Record& row) { return row.value(*sorted).isBlank(); }))
             return records;
     }
-    return rowsOf(sql());
+    return rowsOf(clauses_->orderedSelect(results));
 }
 
 std::vector<Record> Query::rowsOf(const Sql& sql) const
