@@ -13,15 +13,13 @@
 #include "platform/schema/precalc.h"
 #include "platform/schema/system.h"
 #include "support/fresh_database.h"
+#include "support/generated_document.h"
 #include "support/scratch_folder.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 namespace korva::script {
 namespace {
@@ -138,14 +136,6 @@ std::map<std::string, Asked> askedByEveryWindow()
 
 int main()
 {
-    const std::string expected = korva::script::describe(korva::script::askedByEveryWindow());
-    if (std::getenv("KORVA_UPDATE_DOCS"))
-        std::ofstream(RIGHTS_DOCUMENT) << expected;
-
-    std::ostringstream found;
-    found << std::ifstream(RIGHTS_DOCUMENT).rdbuf();
-    if (found.str() == expected)
-        return EXIT_SUCCESS;
-    std::cerr << RIGHTS_DOCUMENT " is out of date. Run: KORVA_UPDATE_DOCS=1 ctest --test-dir build -R RightsDocument\n";
-    return EXIT_FAILURE;
+    return korva::checkGeneratedDocument(RIGHTS_DOCUMENT, korva::script::describe(korva::script::askedByEveryWindow()),
+                                         "RightsDocument");
 }
