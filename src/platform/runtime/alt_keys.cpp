@@ -53,11 +53,10 @@ void keepOwnMark(std::string& caption, Letters& letters)
     caption.erase(mark, 1);
 }
 
-/// Marks the first free letter that begins a word, else any free letter; without one, the caption stays unmarked.
+/// Marks the first free letter of an unmarked caption that begins a word, else any free letter; without one, the
+/// caption stays unmarked.
 void markFreeLetter(std::string& caption, Letters& letters)
 {
-    if (markIn(caption) != std::string::npos)
-        return;
     for (const bool wordStartsOnly : {true, false}) {
         for (std::size_t at = 0; at < caption.size(); ++at) {
             const bool startsWord = at == 0 || !isKeyLetter(caption[at - 1]);
@@ -105,16 +104,15 @@ void giveAltKeys(ControlView& root)
             if (view.kind == ControlKind::Option && altKeyOf(item))
                 letters.take(altKeyOf(item));
     });
-    everyControl(root, [&](ControlView& view) {
-        if (takesAltKey(view))
-            keepOwnMark(view.caption, letters);
-    });
-    // Those with the fewest free letters choose first, so that "Add" still finds one beside "Delete" and "Apply".
     std::vector<std::string*> unmarked;
     everyControl(root, [&](ControlView& view) {
-        if (takesAltKey(view) && markIn(view.caption) == std::string::npos)
+        if (!takesAltKey(view))
+            return;
+        keepOwnMark(view.caption, letters);
+        if (markIn(view.caption) == std::string::npos)
             unmarked.push_back(&view.caption);
     });
+    // Those with the fewest free letters choose first, so that "Add" still finds one beside "Delete" and "Apply".
     while (!unmarked.empty()) {
         const auto freeLetters = [&](const std::string* caption) {
             Letters seen;
