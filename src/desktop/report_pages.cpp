@@ -225,6 +225,12 @@ private:
     QTextDocument document_;
 };
 
+/// The job laid out within the margins of the printer's paper.
+Pages pagesOn(const QPrinter& printer, const PrintJob& job)
+{
+    return Pages(job, printer.pageLayout().paintRect(QPageLayout::Inch).size() * PixelsPerInch);
+}
+
 } // namespace
 
 void setUpPrinter(QPrinter& printer, const PrintJob& job)
@@ -237,7 +243,7 @@ void setUpPrinter(QPrinter& printer, const PrintJob& job)
 
 bool printPages(QPrinter& printer, const PrintJob& job)
 {
-    const Pages pages(job, printer.pageLayout().paintRect(QPageLayout::Inch).size() * PixelsPerInch);
+    const Pages pages = pagesOn(printer, job);
     const int first = std::max(1, printer.fromPage());
     const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages.count()) : pages.count();
     QPainter painter;
@@ -260,7 +266,7 @@ int korva::countPages(const PrintJob& job)
     QPrinter paper(QPrinter::HighResolution);
     paper.setOutputFormat(QPrinter::PdfFormat);
     desktop::setUpPrinter(paper, job);
-    return desktop::Pages(job, paper.pageLayout().paintRect(QPageLayout::Inch).size() * desktop::PixelsPerInch).count();
+    return desktop::pagesOn(paper, job).count();
 }
 
 bool korva::writePdf(const PrintJob& job, const QString& file)
