@@ -1,6 +1,5 @@
 #include "certificate/certificate_form.h"
 
-#include "frame/document_log.h"
 #include "platform/harbu/settings.h"
 
 namespace korva {
@@ -101,9 +100,7 @@ Result CertificateForm::TAKECOMPLETED()
         return type.select();
     if (const Result result = requireSource(); result != ResultContinue)
         return result;
-    const Result completed = DocumentForm::TAKECOMPLETED();
-    logDocumentAction(isNew() ? "create" : "change", INICAH.TrNo(), "Certificate Of Analysis");
-    return completed;
+    return DocumentForm::TAKECOMPLETED();
 }
 
 void CertificateForm::saveRecord()

@@ -85,12 +85,18 @@ void DocumentApproval::makeVoid() const
         announce(tryVoid());
 }
 
-void DocumentApproval::announce(const ApprovalOutcome& outcome) const
+void DocumentApproval::announce(const ApprovalOutcome& outcome)
 {
     if (outcome.refusal)
         message(outcome.refusal->text, outcome.refusal->caption, outcome.refusal->icon);
-    if (outcome.logLine)
-        logDocumentAction(outcome.logLine->action, outcome.logLine->number, traits_.name);
+}
+
+/// The line is stored with the operation, or neither is.
+ApprovalOutcome DocumentApproval::logged(Transaction& transaction, ApprovalOutcome::LogLine line) const
+{
+    logDocumentAction(line.action, line.number, traits_.name);
+    transaction.commit();
+    return {.logLine = std::move(line)};
 }
 
 ApprovalOutcome DocumentApproval::tryApprove(ApprovalOrigin origin) const
@@ -109,10 +115,11 @@ ApprovalOutcome DocumentApproval::tryApprove(ApprovalOrigin origin) const
     } catch (const InsufficientStock&) {
         return refused({"Access denied !|Cannot create Location Transfer due to insufficient stock."});
     }
-    transaction.commit();
-    if (origin != ApprovalOrigin::List)
+    if (origin != ApprovalOrigin::List) {
+        transaction.commit();
         return {};
-    return {.logLine = {{"approve", (*header)[document_.tables().number]}}};
+    }
+    return logged(transaction, {"approve", (*header)[document_.tables().number]});
 }
 
 std::optional<Refusal> DocumentApproval::checkContent(ApprovalOrigin origin, const Record& header) const
@@ -156,10 +163,11 @@ ApprovalOutcome DocumentApproval::tryUnapprove(int approverNo) const
     const Record header = document_.header().value();
     if (const std::optional<Refusal> refusal = checks_.afterUnapproval ? checks_.afterUnapproval(header) : std::nullopt)
         return refused(*refusal);
-    transaction.commit();
-    if (traits_.loggedUnapproval != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow))
+    if (traits_.loggedUnapproval != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow)) {
+        transaction.commit();
         return {};
-    return {.logLine = {{"unapproves", header[document_.tables().number]}}};
+    }
+    return logged(transaction, {"unapproves", header[document_.tables().number]});
 }
 
 std::optional<Refusal> DocumentApproval::checkTurnToUnapprove(const Approver& row) const
@@ -182,8 +190,7 @@ ApprovalOutcome DocumentApproval::tryVoid() const
     if (stateOf(document_).locked())
         return refused(ApprovedCannotBeVoided);
     update(tables.header, {{*tables.voided, 1}}, document_.rowsIn(tables.header));
-    transaction.commit();
-    return {.logLine = {{"void", (*header)[tables.number]}}};
+    return logged(transaction, {"void", (*header)[tables.number]});
 }
 
 ApprovalRules DocumentApproval::rules() const

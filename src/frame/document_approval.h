@@ -54,7 +54,8 @@ void holdForEditing(const Document& document, Lock lock = Lock::Columns);
 /// Where an approval is given. Only a list's is logged; an immediate one follows the saving of a new document.
 enum class ApprovalOrigin { List, Immediate, Form };
 
-/// What became of an operation. It has neither part when it was stored unlogged or had nothing left to do.
+/// What became of an operation. It has neither part when it was stored unlogged or had nothing left to do; a log line
+/// was stored with the operation.
 struct ApprovalOutcome {
     struct LogLine {
         const char* action;
@@ -70,7 +71,7 @@ class DocumentApproval {
 public:
     explicit DocumentApproval(Document document, ApprovalChecks checks = {});
 
-    // For windows: these show the refusal, or write the log line once the operation is stored.
+    // For windows: these show the refusal.
 
     /// The signed-in user's own row.
     void approve(ApprovalOrigin origin) const;
@@ -78,7 +79,7 @@ public:
     /// Asks first.
     void makeVoid() const;
 
-    // The transactions by themselves, which show and log nothing.
+    // The transactions by themselves, which show nothing; each stores its log line with it.
     [[nodiscard]] ApprovalOutcome tryApprove(ApprovalOrigin origin) const;
     [[nodiscard]] ApprovalOutcome tryUnapprove(int approverNo) const;
     [[nodiscard]] ApprovalOutcome tryVoid() const;
@@ -89,7 +90,8 @@ private:
     [[nodiscard]] std::optional<Refusal> checkTurnToUnapprove(const Approver& row) const;
     [[nodiscard]] ApprovalRules rules() const;
     void storeRow(const Approver& row, bool approved) const;
-    void announce(const ApprovalOutcome& outcome) const;
+    static void announce(const ApprovalOutcome& outcome);
+    ApprovalOutcome logged(Transaction& transaction, ApprovalOutcome::LogLine line) const;
 
     Document document_;
     const DocumentTraits& traits_;

@@ -1,5 +1,6 @@
 #include "frame/document_form.h"
 
+#include "frame/document_log.h"
 #include "platform/routines/numbering.h"
 #include "platform/schema/system.h"
 
@@ -169,10 +170,14 @@ void DocumentForm::saveRecord()
         traitsOf(kind_).createApprovalRows(saved.key(), tables_.type());
 }
 
+void DocumentForm::recordSaving()
+{
+    if (const char* name = traitsOf(kind_).savedLogName)
+        logDocumentAction(isNew() ? "create" : "change", tables_.number(), name);
+}
+
 bool DocumentForm::mayDelete() const
 {
-    if (traitsOf(kind_).deletableOnceApproved)
-        return true;
     const DocumentState current = stateOf(document());
     return !current.approved && !current.hasApprovals;
 }

@@ -39,12 +39,14 @@ protected:
     /// document is approved or void: what others locked is not stamped as changed by one who merely looked at it.
     bool storeDocument();
 
-    /// Stamps a new document with its creator, and turns away the deletion of an approved one where its kind says so.
+    /// Stamps a new document with its creator, and turns away the deletion of an approved one.
     Result PRIMEUPDATE() override;
     /// Reads the state, and for a change the characteristics.
     Result INIT() override;
     /// Stores the document, stamps a changed one and its lines, and gives one that is not locked its approval rows.
     void saveRecord() override;
+    /// Logs the save of a kind whose saves are logged, with the number it was stored under.
+    void recordSaving() override;
     Result confirmDelete() override;
     /// Others see a new document once it is stored; one that they have approved or voided stays.
     void discardRecord() override;

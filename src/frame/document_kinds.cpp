@@ -16,10 +16,10 @@ bool sheetGroupMayAct(Key key, const Approver& row)
 
 constexpr DocumentTraits InspectionSheets{
     .name = "Inspection Sheet",
+    .savedLogName = nullptr,
     .transcode = Transcode::InspectionSheet,
     .numberTest = NumberTest::Always,
     .loggedUnapproval = LoggedUnapproval::OthersRow,
-    .deletableOnceApproved = false,
     .approvesWithoutEditing = true,
     .outOfTurnOnForm = Icon::Warning,
     .groupMustUnapproveFirst = "Access denied !|Another user must unapprove first.",
@@ -39,10 +39,10 @@ bool certificateGroupMayAct(Key key, const Approver& row)
 
 constexpr DocumentTraits Certificates{
     .name = "Certificate of Analysis",
+    .savedLogName = "Certificate Of Analysis",
     .transcode = Transcode::CertificateOfAnalysis,
     .numberTest = NumberTest::Never,
     .loggedUnapproval = LoggedUnapproval::OwnRow,
-    .deletableOnceApproved = false,
     .approvesWithoutEditing = false,
     .outOfTurnOnForm = Icon::Warning,
     .groupMustUnapproveFirst = "Access denied !|Another user must unapprove first.",
@@ -57,10 +57,10 @@ constexpr DocumentTraits Certificates{
 
 constexpr DocumentTraits PreCalculations{
     .name = "Cost Pre-Calculation",
+    .savedLogName = "Cost Pre-Calculation",
     .transcode = Transcode::CostPreCalculation,
     .numberTest = NumberTest::OutsideForm,
     .loggedUnapproval = LoggedUnapproval::OthersRow,
-    .deletableOnceApproved = true,
     .approvesWithoutEditing = true,
     .outOfTurnOnForm = Icon::Stop,
     .groupMustUnapproveFirst = "Access denied !|Another group must unapprove first.",

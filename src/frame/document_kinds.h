@@ -18,11 +18,11 @@ enum class LoggedUnapproval { OwnRow, OthersRow };
 struct DocumentTraits {
     using Key = const std::vector<Value>&;
 
-    const char* name; ///< in the exception log
+    const char* name;         ///< in the exception log
+    const char* savedLogName; ///< of the lines that log a form's save; none when saves are not logged
     Transcode transcode;
     NumberTest numberTest;
     LoggedUnapproval loggedUnapproval;
-    bool deletableOnceApproved;
     bool approvesWithoutEditing; ///< on a form that views or deletes
     Icon outOfTurnOnForm;        ///< a list's refusals all have the stop icon
     const char* groupMustUnapproveFirst;

@@ -1,7 +1,6 @@
 #include "frame/document_log.h"
 
 #include "platform/harbu/globals.h"
-#include "platform/harbu/pass_through.h"
 #include "platform/routines/exception_log.h"
 
 namespace korva {
@@ -9,7 +8,7 @@ namespace korva {
 void logDocumentAction(const std::string& action, const std::string& number, std::string_view documentName)
 {
     const std::string text = "Supervisor (" + GLO.CURRENTLOGIN() + ") " + action + " transaction no " + number;
-    RunPassThroughSql([&] { DBA::VQInsert_VQExceptionLog(0, text, "MF", "Transaction", documentName); });
+    DBA::VQInsert_VQExceptionLog(0, text, "MF", "Transaction", documentName);
 }
 
 } // namespace korva

@@ -5,8 +5,8 @@
 
 namespace korva {
 
-/// "Supervisor (LOGIN) `action` transaction no `number`", for what has been stored. A failure is shown and the caller
-/// carries on, so this is never called inside a transaction.
+/// "Supervisor (LOGIN) `action` transaction no `number`". Called inside the transaction of the action that it records,
+/// so that the action and its line are stored together or not at all: a line that cannot be written throws.
 void logDocumentAction(const std::string& action, const std::string& number, std::string_view documentName);
 
 } // namespace korva

@@ -1,6 +1,5 @@
 #include "precalc/precalc_form.h"
 
-#include "frame/document_log.h"
 #include "platform/routines/currency.h"
 
 namespace korva {
@@ -159,7 +158,6 @@ Result PreCalcForm::TAKECOMPLETED()
     const Result completed = DocumentForm::TAKECOMPLETED();
     if (approvesAtOnce && immediateApproval.visible())
         RunPassThroughSql([this] { DocumentApproval(document()).approve(ApprovalOrigin::Immediate); });
-    logDocumentAction(isNew() ? "create" : "change", INPC.TrNo(), traitsOf(PreCalculation).name);
     return completed;
 }
 

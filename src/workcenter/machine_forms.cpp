@@ -25,7 +25,7 @@ void logBlockedState()
 {
     const std::string text = "User: " + GLO.CURRENTLOGIN() + (isBlocked() ? " blocked" : " Unblock")
                              + ", Machine ID: " + MFM.McID() + ", Work Center ID: " + MFM.WCID();
-    RunPassThroughSql([&] { DBA::VQInsert_VQExceptionLog(0, text, "MF", "Master", "Work Center & Machine"); });
+    DBA::VQInsert_VQExceptionLog(0, text, "MF", "Master", "Work Center & Machine");
 }
 
 class MachineForm : public UpdateForm {
@@ -134,12 +134,10 @@ private:
         storeRecord();
     }
 
-    Result TAKECOMPLETED() override
+    void recordSaving() override
     {
-        const Result saved = MachineForm::TAKECOMPLETED();
         if (isBlocked() != blockedAtOpening)
             logBlockedState();
-        return saved;
     }
 
     std::string workCenterName;

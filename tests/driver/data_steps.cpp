@@ -82,6 +82,21 @@ void release(Stage& stage, const Words&)
     stage.held.release();
 }
 
+/// Another program's trigger, which makes the database turn away every new row of that table.
+void refuse(Stage&, const Words& arguments)
+{
+    const std::string table = quotedIdentifier(arguments[0]);
+    if (engine() == Engine::SQLite) {
+        executeScript("CREATE TRIGGER korva_refused BEFORE INSERT ON " + table
+                      + " BEGIN SELECT RAISE(ABORT, 'Refused by the database'); END;");
+        return;
+    }
+    executeScript("CREATE FUNCTION korva_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                  "$$BEGIN RAISE EXCEPTION 'Refused by the database'; END$$;"
+                  "CREATE TRIGGER korva_refused BEFORE INSERT ON "
+                  + table + " FOR EACH ROW EXECUTE FUNCTION korva_refuse();");
+}
+
 /// For the program's own settings, which it reads whenever it connects.
 void setEnvironment(Stage&, const Words& arguments)
 {
@@ -182,6 +197,7 @@ StepKinds dataSteps()
         {"meanwhile", "TEXT STATEMENT", meanwhile},
         {"hold", "TABLE CONDITION", hold},
         {"release", "", release},
+        {"refuse", "TABLE", refuse},
         {"environment", "NAME VALUE", setEnvironment},
         {"fetch", "PREFIX KEY...", fetch},
         {"login", "LOGIN [LEVEL]", login},

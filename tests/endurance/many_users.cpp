@@ -1,5 +1,6 @@
 // Processes that work on the same documents at once, and processes that are killed while they do.
 #include "endurance/worker.h"
+#include "platform/schema/exception_log.h"
 #include "support/invariants.h"
 #include "support/long_run.h"
 #include "support/processes.h"
@@ -87,6 +88,57 @@ TEST_F(EnduranceDb, KilledProcessesLoseNothingAcknowledged)
         ASSERT_NO_FATAL_FAILURE(requireSoundPlant());
     }
     expectWorkGoesOn();
+}
+
+/// Killed at each statement of a save in turn, up to one that comes after the save, a change of a document whose saves
+/// are logged is stored with its log line or not at all.
+TEST_F(EnduranceDb, AChangeAndItsLogLineAreStoredTogether)
+{
+    constexpr int MostStatements = 150;
+    for (const Paperwork& paperwork : allPaperwork()) {
+        // A sheet's saves are not logged.
+        if (paperwork.kind == DocumentKind::InspectionSheet)
+            continue;
+        const DocumentTables& tables = tablesOf(paperwork.kind);
+        ASSERT_TRUE(inProcesses(1, [&](int) {
+            Person person("QC1");
+            person.does(
+                {{"open", paperwork.list}, {"press", "Insert"}, {"choose", "Transaction Type", paperwork.type}});
+            person.does(paperwork.source);
+            person.does(paperwork.details);
+            person.does({{"press", "OK"}, {"press", "Exit"}});
+        }));
+        const std::string number = from(tables.header).max(tables.number);
+        const auto changesLogged = [&] {
+            return from(VQEL).where(VQEL.EventStr == "Supervisor (QC1) change transaction no " + number).count();
+        };
+        bool saved = false;
+        for (int killAt = 1; !saved; ++killAt) {
+            ASSERT_LE(killAt, MostStatements) << "the save was never let through";
+            const std::string remark = "Change " + std::to_string(killAt);
+            const int before = changesLogged();
+            saved = inProcesses(1, [&](int) {
+                Person person("QC1");
+                person.does({{"open", paperwork.list}, {"sort", "No"}, {"type", "Search", number}, {"row", number}});
+                person.does({{"press", "Change"}});
+                if (paperwork.kind == DocumentKind::Certificate)
+                    person.does({{"tab", "Remark"}});
+                person.does({{"edit", paperwork.remark, remark}});
+                auto left = std::make_shared<int>(killAt);
+                observeStatements([left](const std::string& statement) {
+                    if (!statement.starts_with("SELECT") && --*left == 0)
+                        kill(getpid(), SIGKILL);
+                });
+                person.does({{"press", "OK"}});
+                observeStatements(nullptr);
+                person.does({{"expect", "windows", "1"}});
+            });
+            const std::vector<Value> header = from(tables.header).where(tables.number == number).first()->values();
+            const bool stored = std::ranges::count(header, remark, &Value::text) == 1;
+            EXPECT_EQ(changesLogged(), before + (stored ? 1 : 0)) << paperwork.list << " killed at " << killAt;
+        }
+    }
+    requireSoundPlant();
 }
 
 } // namespace

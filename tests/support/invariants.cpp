@@ -171,43 +171,39 @@ void checkLog(const KindInLog& kind, Faults& faults)
     }
 }
 
-/// In hundredths of a second.
-long long hundredths(const Timestamp& time)
-{
-    return static_cast<long long>(time.date.number()) * 8'640'000 + time.time.number();
-}
-
-/// What has been approved or voided is not changed, so no change is logged after it. A line is written just after
-/// its action commits, so one that follows by less than a quarter of a second may still be of a change made before.
+/// What has been approved or voided is not changed, so no change is logged after it. A line is stored in the
+/// transaction of its change, which holds the document against the approval or void that would lock it: the change
+/// is logged before a void's line, and no later than the approval's time.
 void checkNoChangeWhileLocked(const KindInLog& kind, Faults& faults)
 {
-    constexpr long long Leeway = 25;
     const DocumentTables& tables = tablesOf(kind.kind);
     const auto lastLine = [&](const std::string& action, const std::string& number) {
         const Query lines = from(VQEL).where(contains(VQEL.EventStr, ") " + action + " transaction no " + number));
-        std::optional<Timestamp> last;
+        std::optional<Record> last;
         for (const Record& line : lines.rows()) {
-            if (upperCase(line[VQEL.Submenu]) == kind.name && line[VQEL.EventStr].ends_with(" no " + number))
-                last = std::max(last.value_or(Timestamp{}), line[VQEL.EventDate]);
+            if (upperCase(line[VQEL.Submenu]) == kind.name && line[VQEL.EventStr].ends_with(" no " + number)
+                && (!last || line[VQEL.Sys] > (*last)[VQEL.Sys]))
+                last = line;
         }
         return last;
     };
     for (const Record& header : from(tables.header).where(isSet(tables.number)).rows()) {
         const std::string number = header[tables.number];
-        const std::optional<Timestamp> change = lastLine("change", number);
+        const std::optional<Record> change = lastLine("change", number);
         if (!change)
             continue;
-        std::optional<Timestamp> lockedSince;
+        const Timestamp changed = (*change)[VQEL.EventDate];
+        bool lockedBefore = false;
         const ApprovalTable& approvals = tables.approvals;
         const Query standing = from(approvals).where(Document::of(kind.kind, header).rowsIn(approvals)
                                                      && isSet(approvals.Approved) && isSet(approvals.ApprovedDate));
         for (const Record& row : standing.rows()) {
             const Timestamp approved = row[approvals.ApprovedDate];
-            lockedSince = std::min(lockedSince.value_or(approved), approved);
+            lockedBefore = lockedBefore || approved < changed;
         }
-        if (const std::optional<Timestamp> voided = lastLine("void", number); voided && isVoid(tables, header))
-            lockedSince = std::min(lockedSince.value_or(*voided), *voided);
-        if (lockedSince && hundredths(*change) > hundredths(*lockedSince) + Leeway)
+        if (const std::optional<Record> voided = lastLine("void", number); voided && isVoid(tables, header))
+            lockedBefore = lockedBefore || (*voided)[VQEL.Sys] < (*change)[VQEL.Sys];
+        if (lockedBefore)
             faults.push_back(std::string(tables.header.name()) + ' ' + number
                              + " was changed after its approval or void");
     }

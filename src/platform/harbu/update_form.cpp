@@ -136,7 +136,10 @@ Result UpdateForm::takeEvent(const Event& event)
 
 Result UpdateForm::TAKECOMPLETED()
 {
-    inTransaction([this] { saveRecord(); });
+    inTransaction([this] {
+        saveRecord();
+        recordSaving();
+    });
     FormHistoryRecord.insert_or_assign(procedureName(), table_.buffer().current);
     return Dialog::TAKECOMPLETED();
 }

@@ -75,6 +75,8 @@ protected:
     Result TAKECOMPLETED() override;
     /// What OK writes, in one transaction with whatever an override adds. No message can be shown from here.
     virtual void saveRecord() { storeRecord(); }
+    /// What OK writes last in that transaction, once saveRecord is done: the log line that records the save.
+    virtual void recordSaving() {}
     /// OK for a delete request. An override makes its checks first.
     virtual Result confirmDelete();
     /// Deletes the new row that storeRecord inserted, when the form has closed without completing.
