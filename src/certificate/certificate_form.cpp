@@ -88,9 +88,6 @@ Result CertificateForm::INIT()
 
 void CertificateForm::afterReload()
 {
-    // What has been approved stands, even when the approval is taken back before Cancel.
-    if (state().hasApprovals)
-        backup.reset();
     followRecord();
 }
 
@@ -111,13 +108,6 @@ void CertificateForm::saveRecord()
             issueNumber();
     }
     DocumentForm::saveRecord();
-}
-
-void CertificateForm::KILL()
-{
-    if (backup && response() != ResponseCompleted && !backup->restore(*stored()))
-        message("Another user has approved this certificate.|Its earlier source cannot be put back.", "Warning",
-                Icon::Warning);
 }
 
 void FINItemCA()

@@ -2,7 +2,6 @@
 // certificate_form_source.cpp the way from a source document to the item and its lines.
 #pragma once
 
-#include "certificate/backup.h"
 #include "certificate/lines.h"
 #include "certificate/particulars.h"
 #include "certificate/sources.h"
@@ -26,7 +25,6 @@ private:
     void afterReload() override;
     Result TAKECOMPLETED() override;
     void saveRecord() override;
-    void KILL() override;
 
     void addSourceRules();
     void followRecord();
@@ -47,7 +45,6 @@ private:
     std::string takenRequest; ///< stays while the entry is left blank
     std::string RCPFGNO;      ///< the receipt as typed; INICAH.INNo is the one taken
     bool begun = !isNew();    ///< the date was accepted or a source taken
-    std::optional<CertificateBackup> backup;
 
     Entry date{"Date :", INICAH.Date_, "@d6-", Required};
     Entry number{"Transaction No:", INICAH.TrNo, "@s15"};

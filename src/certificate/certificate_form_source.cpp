@@ -173,8 +173,6 @@ bool CertificateForm::take(const std::optional<Goods>& goods, const Assignments&
             free = stillFree();
         if (!free)
             return;
-        if (!isNew() && !backup)
-            backup.emplace(*stored());
         for (const auto& [field, value] : source)
             field->set(value);
         fillFrom(goods.value_or(Goods{}));

@@ -102,11 +102,19 @@ bool DocumentForm::hasEdits() const
     return stored() && std::ranges::any_of(tables_.header.columns(), edited);
 }
 
+void DocumentForm::keepForCancel()
+{
+    const auto kept = traitsOf(kind_).keptForCancel;
+    if (changing() && !isNew() && kept && !backup_ && !locked())
+        backup_.emplace(document(), kept());
+}
+
 void DocumentForm::editDocument(const std::function<void()>& work)
 {
     try {
         inTransaction([&] {
             holdForEditing(document());
+            keepForCancel();
             work();
         });
     } catch (const DocumentLocked&) {
@@ -213,6 +221,12 @@ void DocumentForm::discardRecord()
     });
 }
 
+void DocumentForm::KILL()
+{
+    if (backup_ && response() != ResponseCompleted && !backup_->restore())
+        message(traitsOf(kind_).notPutBack, "Warning", Icon::Warning);
+}
+
 void DocumentForm::actOnSelectedRow()
 {
     const Approver row = approvals.selected().value();
@@ -230,6 +244,9 @@ void DocumentForm::reload()
     if (!RereadRow(tables_.header))
         return;
     state_ = stateOf(document());
+    // What has been approved stands, even when the approval is taken back before Cancel.
+    if (state_.hasApprovals)
+        backup_.reset();
     afterReload();
     RESET();
 }

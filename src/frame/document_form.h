@@ -3,6 +3,7 @@
 
 #include "frame/approval_panel.h"
 #include "frame/document_approval.h"
+#include "frame/document_backup.h"
 #include "platform/harbu.h"
 
 namespace korva {
@@ -33,8 +34,11 @@ protected:
     void issueNumber();
 
     /// As inTransaction, but it throws DocumentLocked when someone else has approved or voided the document; the form
-    /// then drops its edits and shows the document as it is.
+    /// then drops its edits and shows the document as it is. The first on a change keeps the document for Cancel.
     void editDocument(const std::function<void()>& work);
+    /// Before a write that does not go through editDocument or storeDocument, such as another window's: on a change,
+    /// keeps the document as the form found it, for Cancel to put back.
+    void keepForCancel();
     /// As storeRecord; edits go through editDocument. False, with nothing written, when there are no edits and the
     /// document is approved or void: what others locked is not stamped as changed by one who merely looked at it.
     bool storeDocument();
@@ -50,6 +54,8 @@ protected:
     Result confirmDelete() override;
     /// Others see a new document once it is stored; one that they have approved or voided stays.
     void discardRecord() override;
+    /// Cancel puts a changed document back as the form found it, unless it has been approved meanwhile.
+    void KILL() override;
     /// The record and the state have been read again, after an approval, an unapproval or a refused edit.
     virtual void afterReload() {}
 
@@ -72,6 +78,7 @@ private:
     const DocumentTables& tables_;
     ApprovalChecks checks_;
     DocumentState state_;
+    std::optional<DocumentBackup> backup_;
     bool outdated_ = false;
     Date lastDateInPeriod_;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/harbu/globals.h"
 #include "platform/routines/approval.h"
+#include "platform/schema/certificate.h"
+#include "platform/schema/precalc.h"
 
 namespace korva {
 
@@ -30,6 +32,8 @@ constexpr DocumentTraits InspectionSheets{
     .groupMayApprove = sheetGroupMayAct,
     .groupMayUnapprove = sheetGroupMayAct,
     .hasApprovals = [](Key key) { return GETDETAILAPPROVED("MFI", 0, key[0].text()); },
+    .keptForCancel = nullptr,
+    .notPutBack = nullptr,
 };
 
 bool certificateGroupMayAct(Key key, const Approver& row)
@@ -53,6 +57,8 @@ constexpr DocumentTraits Certificates{
     .groupMayApprove = certificateGroupMayAct,
     .groupMayUnapprove = certificateGroupMayAct,
     .hasApprovals = [](Key key) { return GETDETAILAPPROVED("MFC", key[0].as<int>(), ""); },
+    .keptForCancel = [] { return std::vector<const Table*>{&INICAD}; },
+    .notPutBack = "Another user has approved this certificate.|Its earlier source cannot be put back.",
 };
 
 constexpr DocumentTraits PreCalculations{
@@ -79,6 +85,11 @@ constexpr DocumentTraits PreCalculations{
             return DBA::VQ_AllowedToUnapprove(key[0].text(), key[1].as<int>(), "CPC", row.group);
         },
     .hasApprovals = [](Key key) { return GETDETAILAPPROVED("CPC", key[1].as<int>(), key[0].text()); },
+    .keptForCancel =
+        [] {
+            return std::vector<const Table*>{&INPCD, &INPCR};
+        },
+    .notPutBack = "Another user has approved this pre-calculation.|Its earlier costs cannot be put back.",
 };
 
 } // namespace

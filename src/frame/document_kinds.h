@@ -33,6 +33,10 @@ struct DocumentTraits {
     bool (*groupMayApprove)(Key key, const Approver& row);
     bool (*groupMayUnapprove)(Key key, const Approver& row);
     bool (*hasApprovals)(Key key);
+    /// The tables besides the header that a form writes before OK, which Cancel puts back with the header's fields.
+    /// None for a kind whose form writes nothing before OK that Cancel should undo.
+    std::vector<const Table*> (*keptForCancel)();
+    const char* notPutBack; ///< why Cancel leaves a document as it is now, when it was approved meanwhile
 };
 
 [[nodiscard]] const DocumentTraits& traitsOf(DocumentKind kind);

@@ -171,6 +171,7 @@ void PreCalcForm::saveRecord()
 void PreCalcForm::KILL()
 {
     deleteFrom(INTS, INTS.SessionID == session);
+    DocumentForm::KILL();
 }
 
 void FCostPreCalc()

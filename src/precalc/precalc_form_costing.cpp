@@ -101,7 +101,11 @@ void PreCalcForm::addCostingRules()
 {
     applyButton.onAccepted([this] { return apply(); });
     simulateButton.onAccepted([this] { return simulate(); });
-    detailButton.onAccepted([this] { call([] { TINCostPreCalcResult(INPC.SiteID(), INPC.Sys()); }); });
+    detailButton.onAccepted([this] {
+        // Its result rows can be changed and deleted there.
+        atomically([this] { keepForCancel(); });
+        call([] { TINCostPreCalcResult(INPC.SiteID(), INPC.Sys()); });
+    });
 }
 
 Result PreCalcForm::apply()
