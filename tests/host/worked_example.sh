@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # worked_example.sh KORVA-SCRIPT: the worked example of docs/plant.md, loaded as it stands into a plant as init leaves
-# it with the letterhead's SQL, and costed through the pre-calculation's form on both engines and on the desktop, to
+# it with the letterhead's SQL, the sample and the price list's setting, and costed through the pre-calculation's form on both engines and on the desktop, to
 # the figure that the document states.
 set -euo pipefail
 script=$(realpath "$1")
@@ -17,7 +17,9 @@ block() {
 }
 {
     block "UPDATE VQEntity SET Description = 'Bayline Films Ltd' WHERE EntityID = 'MAIN';"
-    block "INSERT INTO VQXRPeriod (XRPeriod, XRType, Date1, Date2) VALUES (1, 'STD', '2000-01-01', '2099-12-31');"
+    cat "$docs/sample-data.sql"
+    block "INSERT INTO VQConfig (Name, Kind, Scope, Value) VALUES ('MF_PriceID', 'G', 'G', 'BUY');"
+    block "INSERT INTO VQXRate (XRPeriod, Ccy1, Ccy2, Rate) VALUES (1, 'EUR', 'USD', 1.25);"
 } >"$work/example.sql"
 grep -q MF_RoutingDtlMch "$work/example.sql" || { echo "plant.md has no worked example" >&2; exit 1; }
 total=$(grep -o 'its Total Cost is \*\*[0-9,.]*\*\*' "$docs/plant.md" | grep -o '[0-9][0-9,.]*')
@@ -25,6 +27,8 @@ total=$(grep -o 'its Total Cost is \*\*[0-9,.]*\*\*' "$docs/plant.md" | grep -o 
 
 cat >"$work/example.ks" <<KS
 init
+login QC1 2
+login QC2 2
 include example.sql
 login ADMIN
 # as signing in sets them, from VQSetup
