@@ -44,7 +44,8 @@ INSERT INTO INLocation (LocationID, WarehouseID, Description, QA_) VALUES
 
 INSERT INTO VQXRType (XRType, Description) VALUES ('STD', 'Standard rate');
 INSERT INTO VQXRPeriod (XRPeriod, XRType, Date1, Date2) VALUES (1, 'STD', '2000-01-01', '2099-12-31');
-INSERT INTO VQXRate (XRPeriod, Ccy1, Ccy2, Rate) VALUES (1, 'USD', 'USD', 1);
+-- Each rate period wants a row from the home currency to itself, whichever that is.
+INSERT INTO VQXRate (XRPeriod, Ccy1, Ccy2, Rate) SELECT 1, Currency1, Currency1, 1 FROM VQSetup WHERE SetupNo = 1;
 INSERT INTO VQTrType (TrType, Description, TransCode, XRType1, XRType2, SiteID, EntityID) VALUES
     ('LT', 'Location transfer', 20, 'STD', 'STD', 'MAIN', 'MAIN');
 

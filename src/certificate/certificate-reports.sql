@@ -10,5 +10,6 @@ INSERT INTO VQ_PrintButtonParameter (ReportID, ParamName, ParamType, ParamSource
     ('8001201', 'CaNo', 'Number', 'E', 'INICAH:CaNo'),
     ('8001201', 'Site', 'String', 'S', 'CurrentSite'),
     ('8001201', 'Entity', 'String', 'S', 'CurrentEntity'),
+    ('8001201', 'TrType', 'String', 'E', 'INICAH:TrType'),
     ('8001201', 'Today', 'Date', 'S', 'Today')
 ON CONFLICT DO NOTHING;

@@ -21,7 +21,8 @@ PrintMode permittedMode(const PrintOrder& order)
 {
     if (!order.asksPermission)
         return order.mode;
-    return DBA::VQ_PermissionReportID(order.reportId, order.documentNumber, order.documentType, order.mode);
+    return DBA::VQ_PermissionReportID(order.reportId, order.documentNumber,
+                                      order.permissionType.value_or(order.documentType), order.mode);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "platform/routines/reports.h"
 
+#include <optional>
+
 namespace korva {
 
 struct PrintOrder {
@@ -19,6 +21,8 @@ struct PrintOrder {
     std::string documentType;
     std::string documentNumber;
     int documentKey = 0;
+    /// The type for which the permission is asked, when it is not the document's own.
+    std::optional<std::string> permissionType;
 
     bool asksPermission = true; ///< the database has the last word on the mode
     bool namesUser = false;     ///< sets the parameter "User_", as far as the configuration wants it

@@ -12,6 +12,7 @@ INSERT INTO VQ_PrintButtonParameter (ReportID, ParamName, ParamType, ParamSource
     CROSS JOIN (VALUES ('LaNo', 'String', 'E', 'INIIS:LaNo'),
                        ('Site', 'String', 'S', 'CurrentSite'),
                        ('Entity', 'String', 'S', 'CurrentEntity'),
+                       ('TrType', 'String', 'E', 'INIIS:TrType'),
                        ('Today', 'Date', 'S', 'Today')) AS p
     WHERE r.ReportID IN ('8001204', '8001205', '8001206')
 ON CONFLICT DO NOTHING;

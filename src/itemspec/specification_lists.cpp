@@ -112,6 +112,7 @@ public:
                              .mode = PrintMode::Print,
                              .title = Title,
                              .documentType = "None",
+                             .permissionType = "",
                              .namesUser = true},
                             Height)
     {

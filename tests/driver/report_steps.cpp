@@ -1,6 +1,7 @@
 // Steps on what the windows print.
 #include "driver/failure.h"
 #include "driver/stage.h"
+#include "platform/routines/reports.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -70,6 +71,14 @@ void expectDocument(Stage& stage, const Words& arguments)
         throw Failure(inQuotes(arguments), inQuotes(seen));
 }
 
+void expectPermission(Stage&, const Words& arguments)
+{
+    const DBA::PermissionRequest request = DBA::lastPermissionRequest();
+    const Words seen{request.reportId, request.documentType, request.documentNumber};
+    if (seen != arguments)
+        throw Failure(inQuotes(arguments), inQuotes(seen));
+}
+
 void expectStandardError(Stage& stage, const Words& arguments)
 {
     const std::string written = stage.errors.take();
@@ -102,6 +111,7 @@ StepKinds reportSteps()
         {"expect preview", "", expectPreview},
         {"expect printed", "", expectPrinted},
         {"expect document", "TYPE NUMBER KEY", expectDocument},
+        {"expect permission", "REPORT TYPE NUMBER", expectPermission},
         {"expect stderr", "TEXT...", expectStandardError},
         {"expect pages", "N", expectPages},
         {"pdf", "NAME", pdf},

@@ -139,3 +139,12 @@ for engine in on_sqlite on_postgresql; do
         VQ_PrintButtonReportFile WHERE ReportID = '8001201'), (SELECT ReportFile FROM VQ_PrintButtonReportFile
         WHERE ReportID = '8001201R')"
 done
+
+# Users: listed, a level changed, and one who left kept from signing in, with the SQL of plant.md.
+users=$(block plant.md 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY LoginID;')
+for engine in on_sqlite on_postgresql; do
+    same 'ADMIN|3 QC1|2 QC2|2' eval "$engine \"\$(head -1 <<<\"\$users\")\" | cut -d'|' -f1,4 | paste -sd' '"
+    tail -n +2 <<<"$users" | $engine >/dev/null
+    same '3|1' $engine "SELECT (SELECT Level FROM VQUser WHERE LoginID = 'QC2'),
+        (SELECT count(*) FROM VQUser WHERE LoginID = 'QC1' AND PasswordHash = '')"
+done

@@ -32,6 +32,17 @@ Generated from the windows; do not edit. After changing a window's rights, run
 A window guards itself under a security name, and all windows of one name share its rights. A user holds a right, or
 not, under each name apart; an administrator grants them in the rights editor, which Ctrl+F8 opens in a guarded window.
 
+**Windows without a name.** A window that guards itself under no name below is open to every user, who may also
+insert, change and delete there: among them Extra Fields, Exception Log, Item Tax and Change Current Period.
+
+**Groups.** `korva user add --group` puts a user in a group (`VQUser.UserGroup`). A user of the group `CHANGENO`, in
+any case, may renumber documents with Change No, unless a "Restrict ChangeNo" right is granted to them; a user of
+level 3 always may.
+
+**Types.** Rights do not choose the documents: to enter or list those of a transaction type, a user of any level,
+level 3 too, must be among the type's users (*Set-up > Transaction Types*, or `MF_TrTypeUsers`). Without such a
+row, the Transaction Type list of a new document is empty, and says nothing more.
+
 **Levels.** `korva user add --level` gives a user's level, 1 by default.
 
 | level | |

@@ -6,9 +6,14 @@
 #include "platform/schema/precalc.h"
 #include "platform/schema/reports.h"
 
+#include <mutex>
+
 namespace korva::DBA {
 
 namespace {
+
+std::mutex lastRequestMutex;
+PermissionRequest lastRequest;
 
 Query registration(const std::string& reportId)
 {
@@ -27,10 +32,20 @@ std::string VQ_LabelReportID(const std::string& reportId)
     return registration(reportId).value(VQPBR.Label);
 }
 
-PrintMode VQ_PermissionReportID(const std::string& reportId, const std::string& /*documentNumber*/,
-                                const std::string& /*documentType*/, PrintMode requested)
+PrintMode VQ_PermissionReportID(const std::string& reportId, const std::string& documentNumber,
+                                const std::string& documentType, PrintMode requested)
 {
+    {
+        const std::lock_guard lock(lastRequestMutex);
+        lastRequest = {reportId, documentNumber, documentType};
+    }
     return registration(reportId).any() ? requested : PrintMode::None;
+}
+
+PermissionRequest lastPermissionRequest()
+{
+    const std::lock_guard lock(lastRequestMutex);
+    return lastRequest;
 }
 
 void MarkDocumentPrinted(const std::string& documentType, const std::string& documentNumber, int documentKey)

@@ -19,6 +19,15 @@ namespace DBA {
 [[nodiscard]] PrintMode VQ_PermissionReportID(const std::string& reportId, const std::string& documentNumber,
                                               const std::string& documentType, PrintMode requested);
 
+/// The document for which VQ_PermissionReportID was asked last, by any thread of this process, so that a test can see
+/// what a window asked for.
+struct PermissionRequest {
+    std::string reportId;
+    std::string documentNumber;
+    std::string documentType;
+};
+[[nodiscard]] PermissionRequest lastPermissionRequest();
+
 /// Sets `Printed` of an inspection sheet ("MFS", by its number), a certificate ("MFC", by its key) or a
 /// pre-calculation ("INPC", by its site as the number and its key). Other types of document keep no such mark.
 void MarkDocumentPrinted(const std::string& documentType, const std::string& documentNumber, int documentKey);

@@ -57,6 +57,8 @@ struct INItemCaHdr : Table {
     Relation type{{TrType}, MFTT, OnDelete::Refuse};
     Relation specType{{Type_}, MFINST, OnDelete::Refuse};
     Relation specTemplate{{TplID}, INIST, OnDelete::Refuse};
+    korva::Remark source{
+        UseOrder, "0 a production request, 1 a production order, 2 an item conversion, 3 a finished-goods receipt"};
 };
 RECORD(INItemCaHdr, INICAH);
 

@@ -18,6 +18,7 @@ struct MF_CostCode : Table {
     FIELD(CostAccount, Text, 100); // a Code of GLCOA
     PrimaryKey primary{{CostID}};
     Remark unusedRate{Rate, "never read: costing takes the rate of a version in MF_CostCodeDtl"};
+    Remark type{Type_, "1 labour, 2 machine, 3 work center, 4 activity"};
 };
 RECORD(MF_CostCode, MFCC);
 RECORD(MF_CostCode, MFCC1);
@@ -57,6 +58,7 @@ struct MF_CostCodeTrail : Table {
     FIELD(Action, Byte); // TrailAction
     PrimaryKey primary{{Sys}, AutoNumbered};
     Index byCostCode{{CostID, Sys}};
+    Remark action{Action, "1 insert, 2 change, 3 delete"};
 };
 RECORD(MF_CostCodeTrail, MFCT);
 

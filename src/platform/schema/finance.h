@@ -41,6 +41,9 @@ struct VQXRate : Table {
     FIELD(Ccy2, Text, 3);
     FIELD(Rate, Real); // units of Ccy1 for one of Ccy2
     PrimaryKey primary{{XRPeriod, Ccy1, Ccy2}};
+    Remark homeCurrency{Ccy1, "the home currency, VQSetup.Currency1: rows of another are never read"};
+    Remark rate{Rate,
+                "units of Ccy1 (home) for one unit of Ccy2 (foreign); each period wants a row from home to home, at 1"};
 };
 RECORD(VQXRate, VQX4);
 
@@ -71,6 +74,7 @@ struct VQItemTax : Table {
     FIELD(TypeID, Text, 10);
     FIELD(CalculateFrom, Short); // TaxBase
     PrimaryKey primary{{ItemID, SeqNo}, AutoNumbered};
+    Remark base{CalculateFrom, "1 the unit price, 2 the unit price and the tax before"};
 };
 RECORD(VQItemTax, VQIT);
 

@@ -38,6 +38,8 @@ struct INLocation : Table {
     FIELD(Blocked, Short);
     FIELD(LotRequired, Short);
     PrimaryKey primary{{LocationID}};
+    Remark locationType{LocationType, "3 a production location; any other number, such as 0, a stock location"};
+    Remark qa{QA_, "1: goods wait here for inspection"};
 };
 RECORD(INLocation, INL);
 
@@ -80,6 +82,8 @@ struct VQTrType : Table {
     FIELD(SiteID, Text, 10);
     FIELD(EntityID, Text, 10);
     PrimaryKey primary{{TrType}};
+    Remark transCode{TransCode,
+                     "1 goods receipt, 5 finished-goods receipt, 6 issue, 7 item conversion, 20 location transfer"};
 };
 RECORD(VQTrType, VQT);
 
@@ -110,6 +114,9 @@ struct INTransHdr : Table {
     Index byPeriod{{SiteID, TransCode, PeriodID}};
     Index byManualRef{{TrManualRef}};
     Index byOrder{{OrderNo}};
+    Remark transCode{TransCode, "as VQTrType.TransCode: 1 goods receipt, 5 finished-goods receipt, 6 issue, 7 item "
+                                "conversion, 20 location transfer"};
+    Remark sys{Sys, "numbered within the site: the program takes the site's highest plus one"};
 };
 RECORD(INTransHdr, INT4);
 
@@ -128,6 +135,7 @@ struct INTransDtl : Table {
     PrimaryKey primary{{SiteID, Sys, LineNo}, AutoNumbered};
     Index byItem{{ItemID, LocationID}};
     Relation header{{SiteID, Sys}, INT4, OnDelete::Cascade};
+    Remark transcode{Transcode, "that of the header"};
 };
 RECORD(INTransDtl, INT2);
 

@@ -94,6 +94,8 @@ struct INItem : Table {
     PrimaryKey primary{{ItemID}};
     Index byDescription{{Description, ItemID}};
     Index byType{{ItemType, ItemID}};
+    Remark itemType{ItemType, "1 bought material, 2 made, 3 a service, 4 a tool; 0 or null is costed as bought"};
+    Remark valueMethod{ValueMtd, "\"STD\" for every item that is pre-calculated or routed"};
 };
 RECORD(INItem, INI26);
 
@@ -125,6 +127,9 @@ struct INPriceMaster : Table {
     FIELD(ToDate, Date);
     FIELD(SP, Text, 1); // "P": a purchase price list
     PrimaryKey primary{{PriceID, VersionNo}};
+    Remark salesOrPurchase{SP, "\"P\": a purchase price list"};
+    Remark version{VersionNo, "a new pre-calculation takes the highest version whose FromDate and ToDate hold its "
+                              "date, either null for no limit"};
 };
 RECORD(INPriceMaster, INP3);
 
@@ -138,6 +143,7 @@ struct INPriceList : Table {
     FIELD(CurrencyID, Text, 3);
     FIELD(Price, Decimal, 19, 4);
     PrimaryKey primary{{PriceID, VersionNo, ItemID, TOP_ID}};
+    Remark terms{TOP_ID, "the terms of payment of this price; blank for any terms that have no price of their own"};
 };
 RECORD(INPriceList, INP);
 

@@ -48,6 +48,7 @@ struct MF_ItemSpecType : Table {
     FIELD(Description, Text, 35);
     FIELD(Group_, Short); // SpecTypeGroup
     PrimaryKey primary{{TypeID}};
+    Remark group{Group_, "1 finished goods, 2 material"};
 };
 RECORD(MF_ItemSpecType, MFINST);
 

@@ -85,6 +85,7 @@ struct MF_OrderHdr : Table {
     Index byRequest{{TrManualRef2}};
     Index byPeriod{{PeriodID, Status}};
     Relation type{{TrType}, MFTT, OnDelete::Refuse};
+    Remark status{Status, "3 released, 4 started, 5 closed"};
 };
 RECORD(MF_OrderHdr, MFOH2);
 

@@ -45,6 +45,17 @@ struct MF_TrType : Table {
     FIELD(CreateLocTrf_, Short); // inspection: 1 moves the accepted goods on approval
     PrimaryKey primary{{TrType}};
     Relation workCenter{{WCID}, workCenterTable(), OnDelete::Refuse};
+    Remark transcode{
+        Transcode,
+        "1 production order, 2 service order, 3 production request, 4 hours accounting, 5 machine usage, 6 tools "
+        "refurbishing, 7 cost pre-calculation, 8 certificate of analysis, 9 production planning, 10 inspection sheet"};
+    Remark numbering{Numbering, "1 by hand, 2 one running counter, 3 a counter per period, 4 a counter per month "
+                                "(YYMM), 5 a counter per year (YYYY)"};
+    Remark counterLength{CL, "digits of the counter in a number that the program gives"};
+    Remark rateType{
+        XRType,
+        "the exchange-rate type (VQXRPeriod.XRType) whose period holding the document's date a new document takes"};
+    Remark site{SiteID, "the site whose users are offered the type, and whose letterhead heads its documents"};
 };
 RECORD(MF_TrType, MFTT);
 

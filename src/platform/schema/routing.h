@@ -16,6 +16,11 @@ struct MF_Routing : Table {
     FIELD(MfLocationID, Text, 10);
     PrimaryKey primary{{sys}, AutoNumbered};
     UniqueKey byItem{{ItemID, RouID, UptoQty}};
+    Remark routingId{RouID, "1 is the standard routing, which costing takes unless the document names another"};
+    Remark upTo{UptoQty, "the largest quantity the routing is meant for; of the routings of one RouID, costing takes "
+                         "the smallest that covers the quantity"};
+    Remark lotSize{QtyRou, "the size of a lot: the quantity is made in lots of this size, a started lot counting "
+                           "whole; 0 or null makes it one lot"};
 };
 RECORD(MF_Routing, MFR1);
 
@@ -43,6 +48,12 @@ struct MF_RoutingDtl : Table {
     UniqueKey byRevision{{Sys, OperNo, Rev}};
     Relation routing{{Sys}, MFR1, OnDelete::Cascade};
     Relation workCenter{{WCID}, MFW, OnDelete::Refuse};
+    Remark taskType{Tasktype,
+                    "1 machine, 2 non-machine (labour and work center only), 3 absence and repair, 4 subcontract"};
+    Remark subcontractResult{
+        SubConResultType, "of a subcontract: 1 a fixed amount for the operation, 2 an amount for each unit produced"};
+    Remark subcontractRate{SubConRate, "the subcontractor's price, in SubConCurrID; blank currency is the home one"};
+    Remark rateFactor{RateFactor, "multiplies SubConRate; 0 or null is read as 1"};
 };
 RECORD(MF_RoutingDtl, MFR2);
 
@@ -68,6 +79,16 @@ struct MF_RoutingDtlMch : Table {
     Relation operation{{Sys2}, MFR2, OnDelete::Cascade};
     Relation machine{{McID}, MFM, OnDelete::Refuse};
     Relation toolkit{{ToolkitID}, MFTK, OnDelete::Refuse};
+    Remark productionRate{ProdRate, "units per hour, shown only: costing reads CycleTime, never this"};
+    Remark cycleTime{CycleTime, "minutes per unit (per lot when FixedLT is 1); the run time that costing reads"};
+    Remark setTime{SetTime, "minutes of set-up for each lot"};
+    Remark waitTime{WaitTime, "minutes; costs nothing"};
+    Remark yield{Yield, "percent of what is started that comes out good; 0 or null is read as 100"};
+    Remark machines{QtyMch, "how many machines run at once; multiplies the machine cost"};
+    Remark men{QtyMan, "how many people work at once; multiplies the labour cost"};
+    Remark fixedLeadTime{FixedLT, "1: CycleTime is minutes per lot, not per unit; 0: per unit"};
+    Remark weight{WeightF, "the share of the operation's quantity that this machine makes, against the weights of the "
+                           "other lines; when all are 0, the lines share alike"};
 };
 RECORD(MF_RoutingDtlMch, MFR3);
 
@@ -85,6 +106,11 @@ struct MF_BOM : Table {
     FIELD(Date_Effective, Date); // an empty date leaves that end open
     FIELD(Date_Expired, Date);
     PrimaryKey primary{{Parent, BomID, Seq, Rev}};
+    Remark billId{BomID, "1 is the standard bill, the only one that costing explodes"};
+    Remark quantityPer{QtyPer, "of the child, in its inventory unit, for one unit of the parent"};
+    Remark scrapFactor{ScrapFactor, "percent of the net quantity, added to it"};
+    Remark scrapFixed{ScrapFixed, "a quantity added once to each position, whatever the quantity made"};
+    Remark billSite{SiteID, "the same site on every row of one parent's bill: a bill of several sites stops Apply"};
 };
 RECORD(MF_BOM, MFB);
 

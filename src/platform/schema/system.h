@@ -52,6 +52,7 @@ struct VQPeriod : Table {
     FIELD(StartingPeriod, Short);
     FIELD(ClosingRateID, Long);
     PrimaryKey primary{{PeriodID}};
+    Remark closingStatus{ClosingStatus, "0 open, 1 closed, 2 closed for good (permanently)"};
 };
 RECORD(VQPeriod, VQP);
 RECORD(VQPeriod, PRV);
@@ -127,6 +128,7 @@ struct VQReason : Table {
     FIELD(ReasonCode, Text, 5); // Orvandel only
     FIELD(ReasonType, Short);   // Orvandel only: 1 to 5
     PrimaryKey primary{{ReasonID, Trans}};
+    Remark kind{Trans, "0 production, 1 sales return, 2 purchase return, 3 Orvandel, 5 no sales call"};
 };
 RECORD(VQReason, VQRS);
 

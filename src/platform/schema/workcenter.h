@@ -95,6 +95,8 @@ struct MF_Tool : Table {
     FIELD(UnitSetID, Text, 5);
     FIELD(LifeUnit, Text, 5);
     PrimaryKey primary{{ToolID}};
+    Remark lifeType{Type_, "1 not applicable, 2 hours used, 3 times used, 4 quantity produced"};
+    Remark method{Method, "1 the minimum first, 2 the maximum first"};
 };
 RECORD(MF_Tool, MFTL1);
 
