@@ -312,7 +312,8 @@ void Window::enterIntoFocus(const Value& value)
 
 void Window::post(Event event)
 {
-    events_.push_back(event);
+    if (std::ranges::find(events_, event) == events_.end())
+        events_.push_back(event);
 }
 
 /// Handles the waiting events and what they lead to. False when a rule moved the focus, the window closed or

@@ -10,6 +10,8 @@ struct Event {
     EventKind kind;
     Control* control = nullptr; ///< null for an event of the window
     bool posted = false;        ///< by a rule or a lookup button, as against typed, chosen or pressed
+
+    friend bool operator==(const Event&, const Event&) = default;
 };
 
 /// An exception that escapes a rule is reported and ends the event; the window stays open.
@@ -24,6 +26,8 @@ public:
     /// The status line's text until the user's next action.
     void setStatus(std::string status) { status_ = std::move(status); }
 
+    /// Waits until the current event has been handled. One that is waiting already is not queued twice: its rules
+    /// would only run again on what the first has left.
     void post(Event event);
     /// Closes the window when the current event has been handled.
     void close() { post({CloseWindowEvent}); }
