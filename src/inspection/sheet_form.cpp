@@ -107,12 +107,16 @@ Result SheetForm::INIT()
     size.setCaption(configured("MF_ItemSpecLabel4").text());
 
     if (!isNew() && findReceipt(INIIS.OrderNo())) {
-        const std::optional<ReceivedGoods> goods = findReceivedGoods(INIIS.OrderNo(), INIIS.OrderLineNo());
-        if (!goods)
-            return ResultEventDone;
-        received = *goods;
-        if (!locked())
-            refreshFromReceipt();
+        if (const std::optional<ReceivedGoods> goods = findReceivedGoods(INIIS.OrderNo(), INIIS.OrderLineNo())) {
+            received = *goods;
+            if (!locked())
+                refreshFromReceipt();
+        } else if (!deleting()) {
+            message("Line " + std::to_string(INIIS.OrderLineNo()) + " of receipt " + INIIS.OrderNo()
+                        + ", which this sheet was made for, no longer exists.|The sheet can only be viewed.",
+                    "Inspection Sheet", Icon::Warning);
+            openForViewOnly();
+        }
     }
     describeSupplierAndItem();
     return ResultContinue;

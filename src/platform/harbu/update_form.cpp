@@ -86,6 +86,13 @@ void UpdateForm::releaseRecord()
         discardRecord();
 }
 
+void UpdateForm::openForViewOnly()
+{
+    setRequest(RequestView);
+    body().set(ReadOnly, true);
+    setTitle("View Record");
+}
+
 void UpdateForm::discardRecord()
 {
     deleteFrom(table_, hasKeyOf(table_, *stored()));

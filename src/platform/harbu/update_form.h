@@ -54,6 +54,8 @@ protected:
     /// The row as the database had it when last read or written; nothing before a new one is stored.
     [[nodiscard]] const std::optional<Record>& stored() const { return table_.buffer().stored; }
 
+    /// From INIT, for a row that can no longer be changed: the form shows it as a view does, and OK saves nothing.
+    void openForViewOnly();
     /// Has the error handler turn that request away.
     void refuseRequest(Request request) { refused_.push_back(request); }
     /// The history key restores any control bound to the form's record, except those left out here.
