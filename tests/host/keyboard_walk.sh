@@ -51,9 +51,10 @@ keys alt+x
 in_front 'KORVA - Demo plant'
 leave
 
-# The manager approves the newest sheet and prints it into a PDF file, as there is no printer.
+# The manager finds the adhesive's sheet by its item, as the list opens sorted by it, approves it and prints it into a
+# PDF file, as there is no printer.
 sign_in_and_open_sheets QC2
-keys End alt+a
+keys alt+s && text RM-ADH && keys Return alt+a
 stored "$sheet" '40|10|QC1=1,QC2=1|0'
 keys alt+r
 in_front Print

@@ -86,6 +86,8 @@ void KWBSQL1::open()
 {
     if (browse_.restoresFormat)
         restoreFormat();
+    if (offersSortBy_)
+        agreeWithSortBy();
     load([this](RowPager& pager) {
         if (start_.sql().text.empty() || !pager.goTo(start_))
             pager.goToFirst();
@@ -102,9 +104,37 @@ Condition KWBSQL1::conditions() const
     return master_->empty() ? Condition::never() : all && matches(ownLink_, master_->current()->valuesOf(masterLink_));
 }
 
-/// The sort column. In key order that is the first of the key that can be seen, or else any text.
+/// The column of the entry that the "Sort By:" list names; none without one.
+const Column* KWBSQL1::chosenSortField() const
+{
+    const std::vector<SortChoice> choices = offersSortBy_ ? sortChoices() : std::vector<SortChoice>{};
+    return SortByChoice >= 0 && SortByChoice < std::ssize(choices) ? &*choices[SortByChoice].field : nullptr;
+}
+
+/// The "Sort By:" list names the column of the order that was declared or kept for the list; else the list opens in
+/// the order of the list's first entry.
+void KWBSQL1::agreeWithSortBy()
+{
+    const std::vector<SortChoice> choices = sortChoices();
+    if (choices.empty())
+        return;
+    const auto ordered =
+        std::ranges::find_if(choices, [this](const SortChoice& choice) { return sort_ && choice.field.is(*sort_); });
+    if (ordered != choices.end()) {
+        SortByChoice = static_cast<int>(ordered - choices.begin());
+        return;
+    }
+    SortByChoice = 0;
+    sort_ = &*choices.front().field;
+    direction_ = Direction::Ascending;
+}
+
+/// The column that the "Sort By:" list names, else the sort column. In key order that is the first of the key that
+/// can be seen, or else any text.
 const Column* KWBSQL1::searchField() const
 {
+    if (const Column* chosen = chosenSortField())
+        return chosen;
     if (sort_)
         return sort_;
     const auto shown = [this](const Column& field) {
@@ -245,6 +275,13 @@ void KWBSQL1::sortBy(const Column& field, Direction direction)
 {
     sort_ = &field;
     direction_ = direction;
+    if (offersSortBy_) {
+        const std::vector<SortChoice> choices = sortChoices();
+        const auto named =
+            std::ranges::find_if(choices, [&](const SortChoice& choice) { return choice.field.is(field); });
+        if (named != choices.end())
+            SortByChoice = static_cast<int>(named - choices.begin());
+    }
     if (pager_)
         load(&RowPager::goToFirst);
 }

@@ -75,6 +75,10 @@ public:
     /// Sorts by the field, in reverse when it was sorted by it.
     void FORCEHEADERCLICK(const Column& field);
     [[nodiscard]] std::vector<SortChoice> sortChoices() const;
+    /// For a search line with a "Sort By:" list, which names the entry SortByChoice of sortChoices(). The list opens
+    /// in the order of the entry named, a search looks in its column, and a sort by another of them names that one.
+    void offerSortBy() { offersSortBy_ = true; }
+    int SortByChoice = 0;
 
     /// Reads the rows again, staying on the current one or, when that is gone, where it was.
     void RESET();
@@ -130,9 +134,12 @@ private:
     [[nodiscard]] Condition conditions() const;
     [[nodiscard]] Condition searchCondition() const;
     [[nodiscard]] const Column* searchField() const;
+    [[nodiscard]] const Column* chosenSortField() const;
+    void agreeWithSortBy();
     [[nodiscard]] int indexOf(const Column* field) const;
 
     Browse browse_;
+    bool offersSortBy_ = false;
     WINDOWMANAGER* manager_ = nullptr;
     std::string formatSection_;
     std::vector<int> order_;

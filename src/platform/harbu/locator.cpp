@@ -21,7 +21,8 @@ KWBLOCMANAGER::KWBLOCMANAGER(KWBSQL1& list)
     for (const SortChoice& choice : choices_)
         SortByQueue.push_back({choice.caption, SortByQueue.size()});
     sortList_.setItems(std::move(SortByQueue));
-    sortButton_.onAccepted([this] { sorted_.FORCEHEADERCLICK(*choices_[choice_].field); });
+    sorted_.offerSortBy();
+    sortButton_.onAccepted([this] { sorted_.FORCEHEADERCLICK(*choices_[sorted_.SortByChoice].field); });
     add(sortList_, sortButton_);
 }
 

@@ -25,8 +25,7 @@ private:
     KWBSQL1* target_;
     KWBSQL1* searched_;
     std::vector<SortChoice> choices_;
-    int choice_ = 0;
-    DropList sortList_{"Sort By:", choice_};
+    DropList sortList_{"Sort By:", sorted_.SortByChoice};
     Button sortButton_{"", Icon::Sort, Normal, "Click again for reverse sorting,\nwithout changing the sort by."};
 };
 
