@@ -98,6 +98,14 @@ public:
             failure_.reset();
     }
 
+    [[nodiscard]] std::chrono::milliseconds statementLimit() const { return limit_; }
+    void limitStatements(std::chrono::milliseconds limit)
+    {
+        limit_ = limit;
+        if (driver_)
+            driver_->limitEachStatement(limit);
+    }
+
     void close()
     {
         // Closing what a forked child has inherited would end its parent's session.
@@ -158,12 +166,15 @@ private:
         try {
             driver_ = kind == Engine::PostgreSQL ? openPostgreSQL(location) : openSQLite(location, createFile);
             process_ = getpid();
+            if (limit_.count() > 0)
+                driver_->limitEachStatement(limit_);
         } catch (const DatabaseError& error) {
             throw DatabaseError("The database " + location + " cannot be opened: " + error.what(), error.cause());
         }
     }
 
     std::unique_ptr<Driver> driver_;
+    std::chrono::milliseconds limit_{0};
     pid_t process_ = 0;
     int generation_ = 0;
     int depth_ = 0;                        ///< open transactions
@@ -178,17 +189,35 @@ Connection& connection()
 
 } // namespace
 
-std::chrono::milliseconds lockWait()
+std::chrono::milliseconds waitFromEnvironment(const char* name, std::chrono::milliseconds usual)
 {
-    constexpr std::chrono::milliseconds Usual{60'000};
-    const char* setting = std::getenv("KORVA_LOCK_WAIT");
+    const char* setting = std::getenv(name);
     if (!setting || !*setting)
-        return Usual;
+        return usual;
     char* end = nullptr;
     const double seconds = std::strtod(setting, &end);
     if (*end || !(seconds > 0) || seconds > 86'400)
-        return Usual;
+        return usual;
     return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+}
+
+std::chrono::milliseconds lockWait()
+{
+    return waitFromEnvironment("KORVA_LOCK_WAIT", std::chrono::milliseconds(60'000));
+}
+
+StatementLimit::StatementLimit(std::chrono::milliseconds limit) : before_(connection().statementLimit())
+{
+    connection().limitStatements(limit);
+}
+
+StatementLimit::~StatementLimit()
+{
+    try {
+        connection().limitStatements(before_);
+    } catch (const DatabaseError&) {
+        // The connection is closed then, and a new one starts without the limit.
+    }
 }
 
 void useDatabase(const std::string& named, bool createFile)

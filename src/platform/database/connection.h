@@ -4,6 +4,7 @@
 #include "platform/runtime/no_waiting.h"
 #include "platform/runtime/value.h"
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace korva {
 class DatabaseError : public std::runtime_error {
 public:
     static constexpr int Code = 90;
-    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost };
+    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost, TimedOut };
 
     explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
         : std::runtime_error(message), cause_(cause)
@@ -96,6 +97,20 @@ auto atomically(Work&& work)
 
 /// Inside a transaction: waits until no other transaction holds the lock of that name, and holds it to the end.
 void lockUntilCommit(std::string_view name);
+
+/// While it lives, a statement of this thread that runs longer than `limit` fails with Cause::TimedOut.
+class StatementLimit {
+public:
+    explicit StatementLimit(std::chrono::milliseconds limit);
+    StatementLimit(const StatementLimit&) = delete;
+    ~StatementLimit();
+
+private:
+    std::chrono::milliseconds before_;
+};
+
+/// A wait in seconds that the environment variable `name` may give, else `usual`.
+[[nodiscard]] std::chrono::milliseconds waitFromEnvironment(const char* name, std::chrono::milliseconds usual);
 
 /// The database server's clock; the test clock while one is set.
 [[nodiscard]] Timestamp serverTime();

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] virtual std::string begin(Transaction::Access access) const = 0;
     /// Ends an outermost transaction, if the engine has not done so itself.
     virtual void rollback() = 0;
+    /// Every statement from now on fails with Cause::TimedOut once it has run that long; zero for no limit.
+    virtual void limitEachStatement(std::chrono::milliseconds limit) = 0;
     /// Outside a transaction: false when the link is found broken, as after a restart of the server. Sends nothing.
     [[nodiscard]] virtual bool alive() { return true; }
 };

@@ -197,6 +197,11 @@ public:
 
     void rollback() override { executeScript("ROLLBACK"); }
 
+    void limitEachStatement(std::chrono::milliseconds limit) override
+    {
+        executeScript("SET statement_timeout = " + std::to_string(limit.count()));
+    }
+
     /// A server that went away has closed the socket, and perhaps said why first; a live one sends nothing unasked.
     bool alive() override
     {
@@ -252,7 +257,10 @@ private:
         if (PQstatus(connection_.get()) != CONNECTION_OK || state.empty()
             || fieldOf(result, PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
             return DatabaseError("The connection to the database was lost.|" + plainly(message), ConnectionLost);
-        return DatabaseError(message, state == "23505" ? DuplicateKey : state == "23503" ? Relation : Other);
+        return DatabaseError(message, state == "23505"   ? DuplicateKey
+                                      : state == "23503" ? Relation
+                                      : state == "57014" ? TimedOut
+                                                         : Other);
     }
 
     std::string connectionMessage() const

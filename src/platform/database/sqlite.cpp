@@ -85,9 +85,18 @@ DatabaseError::Cause causeOf(int extendedCode)
         return DatabaseError::Cause::DuplicateKey;
     case SQLITE_CONSTRAINT_FOREIGNKEY:
         return DatabaseError::Cause::Relation;
+    case SQLITE_INTERRUPT:
+        return DatabaseError::Cause::TimedOut;
     default:
         return DatabaseError::Cause::Other;
     }
+}
+
+/// Asked every so many steps of a statement: it is interrupted once its time is up.
+int stopWhenDue(void* bound)
+{
+    const auto& due = *static_cast<std::chrono::steady_clock::time_point*>(bound);
+    return std::chrono::steady_clock::now() >= due ? 1 : 0;
 }
 
 int bindValue(sqlite3_stmt* statement, int place, const Value& value)
@@ -151,13 +160,22 @@ public:
             throw DatabaseError("The statement does not have one placeholder for each value: " + sql.text);
         for (int place = 1; const Value& value : sql.values)
             check(bindValue(statement, place++, value));
+        startClock();
         return run(statement);
     }
 
     void executeScript(const std::string& statements) override
     {
         keepFromDamage();
+        startClock();
         check(sqlite3_exec(database_.get(), statements.c_str(), nullptr, nullptr, nullptr));
+    }
+
+    void limitEachStatement(std::chrono::milliseconds limit) override
+    {
+        constexpr int Steps = 1000;
+        limit_ = limit;
+        sqlite3_progress_handler(database_.get(), limit.count() > 0 ? Steps : 0, stopWhenDue, &due_);
     }
 
     std::string begin(Transaction::Access access) const override
@@ -187,6 +205,12 @@ private:
         if (readOnlyForGood_ && (result & 0xff) == SQLITE_READONLY)
             throw damaged(path_, text);
         throw DatabaseError(text, causeOf(sqlite3_extended_errcode(database_.get())));
+    }
+
+    void startClock()
+    {
+        if (limit_.count() > 0)
+            due_ = std::chrono::steady_clock::now() + limit_;
     }
 
     /// Once any connection has found the file damaged, this one only reads.
@@ -243,6 +267,8 @@ private:
     std::string path_;
     bool readOnlyForGood_ = false;
     std::chrono::steady_clock::time_point waitEnds_; ///< of the present wait for a lock
+    std::chrono::milliseconds limit_{0};             ///< of each statement; zero for none
+    std::chrono::steady_clock::time_point due_;      ///< when the present statement is interrupted
     Database database_{nullptr, sqlite3_close_v2};
     StatementCache<Statement> statements_;
 };

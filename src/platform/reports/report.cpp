@@ -104,6 +104,17 @@ void CRYSTALRPT::ReportSetNumber(const std::string& name, double number)
     parameters_[lowerCase(name)] = whole ? Value(static_cast<std::int64_t>(number)) : Value(number);
 }
 
+/// "120", or "0.5".
+std::string secondsIn(std::chrono::milliseconds wait)
+{
+    std::string text = std::to_string(wait.count() / 1000);
+    if (const long long rest = wait.count() % 1000; rest != 0) {
+        std::string thousandths = std::to_string(1000 + rest).substr(1);
+        text += '.' + thousandths.substr(0, thousandths.find_last_not_of('0') + 1);
+    }
+    return text;
+}
+
 std::string CRYSTALRPT::named(const std::string& file) const
 {
     return "Report " + (reportId_.empty() ? file : reportId_ + " (" + file + ")");
@@ -116,13 +127,19 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
     for (const auto& [name, value] : parameters_)
         values.set(name, shown(value));
 
+    // A query that never ends must not hold its window for ever.
+    const std::chrono::milliseconds wait = waitFromEnvironment("KORVA_REPORT_WAIT", std::chrono::minutes(2));
+    const StatementLimit bounded(wait);
     const Transaction snapshot(Transaction::ReadOnly);
     for (const ReportQuery& query : file_.queries) {
         try {
             values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
         } catch (const DatabaseError& failure) {
-            throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + failure.what(),
-                                failure.cause());
+            const std::string why =
+                failure.cause() == DatabaseError::Cause::TimedOut
+                    ? "it was stopped after " + secondsIn(wait) + " seconds, the wait that KORVA_REPORT_WAIT allows"
+                    : failure.what();
+            throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + why, failure.cause());
         }
     }
 

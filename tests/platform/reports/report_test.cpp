@@ -93,6 +93,27 @@ TEST_F(ReportDb, AFailedQueryNamesItsReportAndFile)
     }
 }
 
+/// A query that would run for ever is stopped after the wait that the plant allows, on either engine.
+TEST_F(ReportDb, AQueryThatRunsTooLongIsStoppedAndNamed)
+{
+    const std::string endless = engine() == Engine::PostgreSQL
+                                    ? "SELECT pg_sleep(100)"
+                                    : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                      "SELECT count(*) FROM n";
+    registerReport("<query name=\"forever\">" + endless + "</query>", "('R', 'Item', 'String', 'U', 'x')");
+    setenv("KORVA_REPORT_WAIT", "0.2", 1);
+    try {
+        std::ignore = loadRegisteredReport("R", folder.path()).value().filled("");
+        ADD_FAILURE() << "the query was not stopped";
+    } catch (const DatabaseError& failure) {
+        EXPECT_EQ(failure.what(), std::string("Report R (report.html), query \"forever\": it was stopped after 0.2 "
+                                              "seconds, the wait that KORVA_REPORT_WAIT allows"));
+    }
+    unsetenv("KORVA_REPORT_WAIT");
+    // The connection carries on without the limit.
+    EXPECT_EQ(execute({"SELECT 1"}).first().as<int>(), 1);
+}
+
 TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
 {
     const auto reports = folder.path() / "reports";
