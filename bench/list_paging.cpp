@@ -2,6 +2,7 @@
 #include "frame/exports.h"
 #include "harness.h"
 #include "platform/database.h"
+#include "platform/harbu/globals.h"
 #include "platform/schema/system.h"
 
 namespace korva::bench {
@@ -94,7 +95,50 @@ void bareSearch(benchmark::State& state)
     }
 }
 
+/// Documents of the blank period 0, which the list must find by its index as it finds those of any other.
+void usePreCalculations(std::int64_t count)
+{
+    useFilledDatabase("precalculations" + std::to_string(count), [count] {
+        executeScript(
+            "INSERT INTO INItem (ItemID, Description) VALUES ('FG', 'Finished good');"
+            "INSERT INTO MF_TrType (TrType, TrName, Transcode) VALUES ('CP', 'Quotation', 7);"
+            "INSERT INTO MF_TrTypeUsers (TrType, LoginID) VALUES ('CP', 'ADMIN');"
+            "INSERT INTO INCostPreCalc (SiteID, Sys, PeriodID, TrType, TrNo, TrDate, ItemID)"
+            + withNumbers(count)
+            + "SELECT 'S1', n, 0, 'CP', 'CP' || (1000000 + CAST(n AS BIGINT) * 7919 % 1000003), '2024-03-15', 'FG' "
+              "FROM numbers");
+    });
+    GLO.SITEID1 = "S1";
+    GLO.SITEID2 = "S1";
+    GLO.CURRENTPERIOD = 0;
+}
+
+void openPreCalculations(benchmark::State& state)
+{
+    usePreCalculations(state.range(0));
+    for (auto _ : state) {
+        const OpenWindow list(TCOSTPRECALC);
+        list.key(EndKey);
+    }
+}
+
+/// In the order of their numbers, from the first to the last.
+void numberedPreCalculations(benchmark::State& state)
+{
+    usePreCalculations(state.range(0));
+    const OpenWindow list(TCOSTPRECALC);
+    list.choose("Sort By:", 1);
+    list.press("Click again for reverse sorting,\nwithout changing the sort by.");
+    list.send({{Input::Focus, list.control(ControlKind::List).id}});
+    for (auto _ : state) {
+        list.key(EndKey);
+        list.key(HomeKey);
+    }
+}
+
 BENCHMARK(openList)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(openPreCalculations)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(numberedPreCalculations)->Arg(Few)->Arg(Many)->UseRealTime();
 BENCHMARK(goToEnd)->Arg(Few)->Arg(Many)->UseRealTime();
 BENCHMARK(stepPage)->Arg(Few)->Arg(Many)->Iterations(Many / 100)->UseRealTime();
 BENCHMARK(sortByDescription)->Iterations(6)->UseRealTime();
@@ -103,9 +147,13 @@ BENCHMARK(searchDescription)->Iterations(6)->UseRealTime();
 BENCHMARK(bareSearch)->Iterations(6)->UseRealTime();
 
 const Ratio ratios[] = {
-    {"openList/1000000", "openList/1000", 1.5}, {"goToEnd/1000000", "goToEnd/1000", 1.5},
-    {"stepPage/1000000", "stepPage/1000", 1.5}, {"sortByDescription", "bareSort", 1.5},
+    {"openList/1000000", "openList/1000", 1.5},
+    {"goToEnd/1000000", "goToEnd/1000", 1.5},
+    {"stepPage/1000000", "stepPage/1000", 1.5},
+    {"sortByDescription", "bareSort", 1.5},
     {"searchDescription", "bareSearch", 1.5},
+    {"openPreCalculations/1000000", "openPreCalculations/1000", 1.5},
+    {"numberedPreCalculations/1000000", "numberedPreCalculations/1000", 1.5},
 };
 
 } // namespace

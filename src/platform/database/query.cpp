@@ -37,6 +37,36 @@ Value sortingParameter(const Column& column, const Value& given)
     return parameterFor(column, value);
 }
 
+/// Its rows can be found by their values in this column alone.
+bool leadsAnIndex(const Column& column)
+{
+    const Table& table = column.table();
+    const auto leads = [&](const Columns& columns) { return !columns.empty() && columns.front().is(column); };
+    return std::ranges::any_of(table.keys(), [&](const Key* key) { return leads(key->columns); })
+           || std::ranges::any_of(listOrdersOf(table), [&](const ListOrder* order) { return leads(order->pinned); })
+           || std::ranges::any_of(table.relations(),
+                                  [&](const Relation* relation) { return leads(relation->columns); });
+}
+
+/// A blank value is also found as null, but "x = 0 OR x IS NULL" keeps both engines from reading the index of x in
+/// its order. The program never stores null for a blank there, so where no row holds null, which the index tells at
+/// once, the test is dropped.
+void dropNeedlessNullTests(const Table& table, Sql& sql)
+{
+    if (table.isView())
+        return;
+    for (const ColumnRef column : table.columns()) {
+        const std::string test = orIsNull(*column);
+        if (sql.text.find(test) == std::string::npos || !leadsAnIndex(*column))
+            continue;
+        if (!execute({"SELECT 1 FROM " + aliasedName(table) + " WHERE " + qualifiedName(*column) + " IS NULL LIMIT 1"})
+                 .rows.empty())
+            continue;
+        for (auto at = sql.text.find(test); at != std::string::npos; at = sql.text.find(test, at))
+            sql.text.erase(at, test.size());
+    }
+}
+
 } // namespace
 
 struct Query::Clauses {
@@ -143,7 +173,11 @@ struct Query::Clauses {
             sql.text += (join.kind == JoinKind::Inner ? " JOIN " : " LEFT JOIN ") + aliasedName(*join.table) + " ON ";
             sql += join.on.sql().text.empty() ? Sql{"1 = 1"} : join.on.sql();
         }
-        return sql += whereClause(*table, found && afterStart() && condition);
+        sql += whereClause(*table, found && afterStart() && condition);
+        // Only where a limit makes the order of the index count.
+        if (limit)
+            dropNeedlessNullTests(*table, sql);
+        return sql;
     }
 
     [[nodiscard]] Sql orderedSelect(const std::string& results, bool bareFirst = false) const

@@ -74,6 +74,7 @@ struct INCostPreCalc : Table {
     UniqueKey onePerNumber{{SiteID, TrNo}, "TrNo <> ''"};
     Index byNumber{{TrNo}};
     ListOrder listed{TrDate, {PeriodID}};
+    ListOrder numbered{TrNo, {PeriodID}};
     Relation type{{TrType}, MFTT, OnDelete::Refuse};
 };
 RECORD(INCostPreCalc, INPC);
