@@ -3,6 +3,7 @@
 set -euo pipefail
 korva=$1
 work=$(mktemp -d)
+cd "$work"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work
 plant=$work/korva/plant.db
