@@ -5,6 +5,23 @@
 
 namespace korva {
 
+/// Where the processes of inProcesses() wait for one another: made before they start, and met as often as they
+/// like. A process that waits a minute in vain fails at once, with a message, whatever would catch an exception.
+class Meeting {
+public:
+    explicit Meeting(int processes);
+    ~Meeting();
+    Meeting(const Meeting&) = delete;
+    Meeting& operator=(const Meeting&) = delete;
+
+    /// Returns once every process has come here as often as this one.
+    void attend() const;
+
+private:
+    struct Shared;
+    Shared* shared_;
+};
+
 /// Runs `work(0)` to `work(count - 1)` together in forked processes, each with its own connection to the current
 /// database, and answers whether all of them returned. A child reports a failure by throwing: its test
 /// assertions do not reach the parent. No other thread may be running.
