@@ -53,10 +53,24 @@ holds 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY 1' $'BOSS|Pat
 
 # Sign-ins that would look alike in a list, and passwords that are easily guessed or cannot be typed.
 refuses 'BOSS is taken, and boss would differ from it only in case' 'long secret' user add boss
-for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r'; do
+# Blanks of every kind at either end (no-break, ideographic, zero-width), and invisible characters anywhere
+# (a zero-width space, joiner, direction mark, byte-order mark, soft hyphen).
+for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r' $'\u00A0QC7' $'QC7\u00A0' $'\u3000QC7' $'\u200BQC7' $'QC7\u200B' \
+    $'QC\u200B7' $'QC\u200D7' $'\u200EQC7' $'QC\u202E7' $'\uFEFFQC7' $'QC\u00AD7'; do
     refuses 'A login neither begins nor ends with a blank' 'long secret' user add "$login"
 done
-for typed in seven77 $'tab\tinside' $'bell\arings'; do
+# Logins that would look like a taken one after case folding and NFKC: full-width letters, a ligature, a no-break
+# space inside, a Roman numeral, a letter with its accent apart.
+"$korva" --database "$plant" user add 'QC 7' <<<'long secret' >/dev/null
+"$korva" --database "$plant" user add 'FIN' <<<'long secret' >/dev/null
+"$korva" --database "$plant" user add 'CAFÉ' <<<'long secret' >/dev/null
+"$korva" --database "$plant" user add 'LINE2' <<<'long secret' >/dev/null
+for login in $'\uFF31\uFF23\uFF11' $'QC\u00A07' $'\uFB01N' $'LINE\u2461' $'CAFE\u0301' $'LINE\u00B2'; do
+    refuses 'would look like it' 'long secret' user add "$login"
+done
+refuses 'QC1 is taken, and qc1 would differ from it only in case' 'long secret' user add qc1
+for typed in seven77 $'tab\tinside' $'bell\arings' $'long secret\u00A0' $'\u00A0long secret' \
+    $'long\u200Bsecret' $'long secret\u3000'; do
     refuses 'A password has 8 to' "$typed" user add QC2
     refuses 'A password has 8 to' "$typed" user password QC1
 done
@@ -67,6 +81,20 @@ refuses '.pgpass' '' --database 'POSTGRESQL://ann:s3cret@dbhost/plant' user pass
 refuses 'connection to server' '' --database "Postgres:///plant?host=$work" user password QC1
 refuses 'neither an SQLite file nor' '' --database 'mysql://ann:s3cret@dbhost/plant' user password QC1
 refuses 'neither an SQLite file nor' 'long secret' --database 'pg://ann:s3cret@dbhost/plant' init
+
+# A URL that has lost its "//" is refused, and a name that could hold a password is never repeated.
+for database in 'postgresql:ann:s3cret@/plant' 'Postgres:ann:s3cret@dbhost/plant' 'postgresql:/plant' \
+    'ann:s3cret@dbhost' 'mysql:ann:s3cret@dbhost/plant'; do
+    for command in init 'user password QC1'; do
+        refuses 'looks like a URL without the "//"' 'long secret' --database "$database" $command
+    done
+done
+for database in 'postgresql//ann:s3cret@/plant' 'dbhost/ann@s3cret' './ann:s3cret.db'; do
+    refuses 'There is no plant at the file that --database names' '' --database "$database" user password QC1
+done
+refuses 'The database that --database names cannot be opened' 'long secret' --database 'postgresql//ann:s3cret@/plant' init
+refuses "There is no plant at $work/gone.db." '' --database "$work/gone.db" user password QC1
+[[ ! -e $work/postgresql && ! -e $work/ann:s3cret.db ]] || fail 'a file was made'
 
 refuses 'no display' '' --demo
 echo 'not a database, though long enough to be taken for one' >"$work/notes.txt"
