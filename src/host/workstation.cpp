@@ -2,11 +2,13 @@
 
 #include "desktop/desktop.h"
 #include "frame/exports.h"
+#include "host/commands.h"
 #include "host/main_window.h"
 #include "platform/database/connection.h"
 #include "platform/runtime/message.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <iostream>
 
@@ -40,6 +42,19 @@ void startSignIn(Desktop& desktop, const std::function<void(const std::optional<
     });
 }
 
+/// Started from a desktop's menu, the program has no terminal to tell why it stops, so a box tells it as well.
+void openOrTell(const Plant& plant)
+{
+    try {
+        openPlant(plant);
+    } catch (const std::exception& failure) {
+        QMessageBox box(QMessageBox::Critical, "KORVA cannot start", "The plant cannot be opened.", QMessageBox::Ok);
+        box.setInformativeText(QString::fromStdString(withoutDatabaseName(plant, failure.what())));
+        box.exec();
+        throw;
+    }
+}
+
 } // namespace
 
 void runWorkstation(const Plant& plant, char* programName)
@@ -50,7 +65,7 @@ void runWorkstation(const Plant& plant, char* programName)
     qInstallMessageHandler(usualHandler);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    openPlant(plant);
+    openOrTell(plant);
     disconnect(); // from here on only window threads use the database
 
     Desktop desktop;
