@@ -48,6 +48,9 @@ void openOrTell(const Plant& plant)
     try {
         openPlant(plant);
     } catch (const std::exception& failure) {
+        // Without a screen to show it on, nobody could answer the box.
+        if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
+            throw;
         QMessageBox box(QMessageBox::Critical, "KORVA cannot start", "The plant cannot be opened.", QMessageBox::Ok);
         box.setInformativeText(QString::fromStdString(withoutDatabaseName(plant, failure.what())));
         box.exec();

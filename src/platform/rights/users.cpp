@@ -147,11 +147,9 @@ void addUser(const User& user)
 
 void setPassword(std::string_view login, std::string_view password)
 {
-    if (std::cmp_less(lengthOf(password), ShortestPassword) || hasControlCharacter(password)
-        || hasInvisibleCharacter(password) || hasOuterBlank(password))
+    if (std::cmp_less(lengthOf(password), ShortestPassword) || hasControlCharacter(password))
         throw DatabaseError("A password has at least " + std::to_string(ShortestPassword)
-                            + " characters, no tab, line break, invisible or other control character, and neither "
-                              "begins nor ends with a blank of any kind.");
+                            + " characters, and no tab, line break or other control character.");
     if (update(VQU, {{VQU.PasswordHash, hashOf(password)}}, VQU.LoginID == login) == 0)
         throw DatabaseError("There is no user " + std::string(login) + ".");
 }

@@ -24,8 +24,8 @@ struct User {
 /// a blank of any kind at either end or an invisible or control character anywhere, and one that would look like a
 /// taken one: the same after Unicode case folding and compatibility normalisation (NFKC).
 void addUser(const User& user);
-/// Keeps only an Argon2id hash. Refuses an unknown login, and a password that is shorter than ShortestPassword, holds
-/// a control or invisible character, or begins or ends with a blank.
+/// Keeps only an Argon2id hash. Refuses an unknown login, and a password that is shorter than ShortestPassword or holds
+/// a control character.
 void setPassword(std::string_view login, std::string_view password);
 
 /// Whether the text holds a control character (U+0000 to U+001F, U+007F to U+009F) or a byte of no character.
