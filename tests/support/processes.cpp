@@ -42,16 +42,17 @@ struct Meeting::Shared {
     pthread_mutex_t mutex;
     pthread_cond_t everyoneCame;
     int processes;
+    std::chrono::seconds patience;
     int waiting = 0;
     long long meetings = 0;
 };
 
-Meeting::Meeting(int processes)
+Meeting::Meeting(int processes, std::chrono::seconds patience)
 {
     void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::system_error(errno, std::generic_category(), "A meeting of processes");
-    shared_ = new (memory) Shared{.mutex = {}, .everyoneCame = {}, .processes = processes};
+    shared_ = new (memory) Shared{.mutex = {}, .everyoneCame = {}, .processes = processes, .patience = patience};
     pthread_mutexattr_t mutexAttributes;
     pthread_mutexattr_init(&mutexAttributes);
     pthread_mutexattr_setpshared(&mutexAttributes, PTHREAD_PROCESS_SHARED);
@@ -76,7 +77,7 @@ void Meeting::attend() const
 {
     timespec deadline{};
     clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += 60;
+    deadline.tv_sec += shared_->patience.count();
     pthread_mutex_lock(&shared_->mutex);
     const long long meeting = shared_->meetings;
     if (++shared_->waiting == shared_->processes) {
@@ -88,8 +89,9 @@ void Meeting::attend() const
         if (pthread_cond_timedwait(&shared_->everyoneCame, &shared_->mutex, &deadline) == ETIMEDOUT) {
             const int came = shared_->waiting;
             pthread_mutex_unlock(&shared_->mutex);
-            std::cerr << "Process " << getpid() << " waited a minute at meeting " << meeting + 1 << ", to which "
-                      << came << " of " << shared_->processes << " processes came." << std::endl;
+            std::cerr << "Process " << getpid() << " waited " << shared_->patience.count() << " s at meeting "
+                      << meeting + 1 << ", to which " << came << " of " << shared_->processes << " processes came."
+                      << std::endl;
             _exit(EXIT_FAILURE);
         }
     }

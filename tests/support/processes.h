@@ -1,15 +1,16 @@
 // Several users at once, each a process of its own.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace korva {
 
 /// Where the processes of inProcesses() wait for one another: made before they start, and met as often as they
-/// like. A process that waits a minute in vain fails at once, with a message, whatever would catch an exception.
+/// like. A process that waits in vain fails at once, with a message, whatever would catch an exception.
 class Meeting {
 public:
-    explicit Meeting(int processes);
+    explicit Meeting(int processes, std::chrono::seconds patience = std::chrono::minutes(1));
     ~Meeting();
     Meeting(const Meeting&) = delete;
     Meeting& operator=(const Meeting&) = delete;
