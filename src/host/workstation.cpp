@@ -8,6 +8,7 @@
 #include "platform/runtime/message.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include <iostream>
@@ -51,8 +52,18 @@ void openOrTell(const Plant& plant)
         // Without a screen to show it on, nobody could answer the box.
         if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
             throw;
+        // "The database ... cannot be opened: connection to server ... failed: ..." is ours up to the first colon,
+        // and then the engine's.
+        const std::string told = withoutDatabaseName(plant, failure.what());
+        const auto colon = told.find(": ");
         QMessageBox box(QMessageBox::Critical, "KORVA cannot start", "The plant cannot be opened.", QMessageBox::Ok);
-        box.setInformativeText(QString::fromStdString(withoutDatabaseName(plant, failure.what())));
+        box.setInformativeText(QString::fromStdString(colon == std::string::npos ? told : told.substr(0, colon) + "."));
+        if (colon != std::string::npos)
+            box.setDetailedText(QString::fromStdString(told.substr(colon + 2)));
+        // Wide enough that a URL and a path wrap seldom.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(box.fontMetrics().averageCharWidth() * 70, 0, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box.exec();
         throw;
     }
