@@ -53,24 +53,28 @@ holds 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY 1' $'BOSS|Pat
 
 # Sign-ins that would look alike in a list, and passwords that are easily guessed or cannot be typed.
 refuses 'BOSS is taken, and boss would differ from it only in case' 'long secret' user add boss
-# Blanks of every kind at either end (no-break, ideographic, zero-width), and invisible characters anywhere
-# (a zero-width space, joiner, direction mark, byte-order mark, soft hyphen).
-for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r' $'\u00A0QC7' $'QC7\u00A0' $'\u3000QC7' $'\u200BQC7' $'QC7\u200B' \
-    $'QC\u200B7' $'QC\u200D7' $'\u200EQC7' $'QC\u202E7' $'\uFEFFQC7' $'QC\u00AD7'; do
+# Written as UTF-8 bytes, which mean the same in every locale.
+nbsp=$'\xC2\xA0' ideographic_space=$'\xE3\x80\x80' zero_width_space=$'\xE2\x80\x8B' zero_width_joiner=$'\xE2\x80\x8D'
+left_to_right_mark=$'\xE2\x80\x8E' right_to_left_override=$'\xE2\x80\xAE' byte_order_mark=$'\xEF\xBB\xBF'
+soft_hyphen=$'\xC2\xAD'
+# Blanks of every kind at either end, and invisible characters anywhere.
+for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r' "${nbsp}QC7" "QC7$nbsp" "${ideographic_space}QC7" "${zero_width_space}QC7" \
+    "QC7$zero_width_space" "QC${zero_width_space}7" "QC${zero_width_joiner}7" "${left_to_right_mark}QC7" \
+    "QC${right_to_left_override}7" "${byte_order_mark}QC7" "QC${soft_hyphen}7"; do
     refuses 'A login neither begins nor ends with a blank' 'long secret' user add "$login"
 done
-# Logins that would look like a taken one after case folding and NFKC: full-width letters, a ligature, a no-break
-# space inside, a Roman numeral, a letter with its accent apart.
-"$korva" --database "$plant" user add 'QC 7' <<<'long secret' >/dev/null
-"$korva" --database "$plant" user add 'FIN' <<<'long secret' >/dev/null
-"$korva" --database "$plant" user add 'CAFÉ' <<<'long secret' >/dev/null
-"$korva" --database "$plant" user add 'LINE2' <<<'long secret' >/dev/null
-for login in $'\uFF31\uFF23\uFF11' $'QC\u00A07' $'\uFB01N' $'LINE\u2461' $'CAFE\u0301' $'LINE\u00B2'; do
+# Logins that would look like a taken one after case folding and NFKC: full-width letters, a no-break space inside,
+# a ligature, a circled digit, a letter with its accent apart, a superscript digit.
+for login in 'QC 7' FIN CAFÉ LINE2; do
+    "$korva" --database "$plant" user add "$login" <<<'long secret' >/dev/null
+done
+for login in $'\xEF\xBC\xB1\xEF\xBC\xA3\xEF\xBC\x91' "QC${nbsp}7" $'\xEF\xAC\x81N' $'LINE\xE2\x91\xA1' $'CAFE\xCC\x81' \
+    $'LINE\xC2\xB2'; do
     refuses 'would look like it' 'long secret' user add "$login"
 done
 refuses 'QC1 is taken, and qc1 would differ from it only in case' 'long secret' user add qc1
-for typed in seven77 $'tab\tinside' $'bell\arings' $'long secret\u00A0' $'\u00A0long secret' \
-    $'long\u200Bsecret' $'long secret\u3000'; do
+for typed in seven77 $'tab\tinside' $'bell\arings' "long secret$nbsp" "${nbsp}long secret" \
+    "long${zero_width_space}secret" "long secret$ideographic_space"; do
     refuses 'A password has 8 to' "$typed" user add QC2
     refuses 'A password has 8 to' "$typed" user password QC1
 done
