@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <utility>
 
@@ -20,6 +21,26 @@ namespace {
 bool isUrl(const std::string& location)
 {
     return location.find("://") != std::string::npos;
+}
+
+/// "postgresql:ann:secret@/plant" has lost the "//" of its URL; taken for a file's name, it would be echoed back with
+/// its password, or even made.
+bool isUrlWithoutSlashes(const std::string& location)
+{
+    const auto colon = location.find(':');
+    if (colon == std::string::npos || colon == 0 || std::isalpha(static_cast<unsigned char>(location[0])) == 0)
+        return false;
+    return std::all_of(location.begin(), location.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+    });
+}
+
+/// A file's name is repeated in messages only when it cannot be a URL's remains, with "user:password@" in it.
+std::string shownFile(const std::string& location)
+{
+    return location.find_first_of(":@") == std::string::npos
+               ? location
+               : "the file that --database names (not repeated here, as a password could be in it)";
 }
 
 /// A URL of another scheme would be taken for a file name, and shown with any password that it holds.
@@ -32,6 +53,10 @@ void useLocation(const std::string& location, bool createFile = false)
 
 std::string locationOf(const Plant& plant)
 {
+    if (!isUrl(plant.database) && isUrlWithoutSlashes(plant.database))
+        throw DatabaseError("The database looks like a URL without the \"//\" after its scheme, as in "
+                            "postgresql://role@host/database. A file whose name has a colon is written with \"./\" "
+                            "before it.");
     return plant.database.empty() ? (dataFolder() / (plant.demo ? "demo.db" : "plant.db")).string() : plant.database;
 }
 
@@ -67,11 +92,11 @@ std::string readNewPassword(const std::string& login)
 
     // The sign-in window could take no other, and a shorter one is too easily guessed.
     if (std::cmp_less(lengthOf(password), ShortestPassword) || std::cmp_greater(lengthOf(password), LongestPassword)
-        || password.ends_with(' ') || hasControlCharacter(password))
+        || hasControlCharacter(password) || hasInvisibleCharacter(password) || hasOuterBlank(password))
         throw std::runtime_error("A password has " + std::to_string(ShortestPassword) + " to "
                                  + std::to_string(LongestPassword)
-                                 + " characters, none of them a tab or another control character, and does not end "
-                                   "in a blank.");
+                                 + " characters, none of them a tab, an invisible or another control character, and "
+                                   "neither begins nor ends with a blank of any kind.");
     return password;
 }
 
@@ -132,13 +157,24 @@ std::filesystem::path dataFolder()
     return std::filesystem::path(home ? home : ".") / ".local/share/korva";
 }
 
+std::string withoutDatabaseName(const Plant& plant, std::string text)
+{
+    const std::string& location = plant.database;
+    if (location.empty() || isUrl(location) || shownFile(location) == location)
+        return text;
+    for (const std::string& name : {std::filesystem::absolute(location).string(), location})
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, name.size(), "that --database names");
+    return text;
+}
+
 void openPlant(const Plant& plant)
 {
     const std::string location = locationOf(plant);
     if (plant.demo)
         return isUrl(location) ? openDemoOnServer(location) : openDemoPlant(location);
     if (!isUrl(location) && !std::filesystem::exists(location))
-        throw DatabaseError("There is no plant at " + location
+        throw DatabaseError("There is no plant at " + shownFile(location)
                             + ". Create one with \"korva init\", or try \"korva --demo\".");
     useLocation(location);
     requireUsableDatabase();

@@ -17,6 +17,9 @@ struct Plant {
 /// Of the person who runs the program.
 [[nodiscard]] std::filesystem::path dataFolder();
 
+/// The text with the plant's file name taken out wherever it could hold a password, as a URL without its "//" would.
+[[nodiscard]] std::string withoutDatabaseName(const Plant& plant, std::string text);
+
 /// Makes it the database of the process, having checked that it can be used.
 void openPlant(const Plant& plant);
 

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
             runWorkstation(plant, argv[0]);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        std::cerr << "korva: " << failure.what() << '\n';
+        std::cerr << "korva: " << withoutDatabaseName(plant, failure.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

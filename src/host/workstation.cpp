@@ -2,11 +2,14 @@
 
 #include "desktop/desktop.h"
 #include "frame/exports.h"
+#include "host/commands.h"
 #include "host/main_window.h"
 #include "platform/database/connection.h"
 #include "platform/runtime/message.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QMessageBox>
 
 #include <iostream>
 
@@ -40,6 +43,32 @@ void startSignIn(Desktop& desktop, const std::function<void(const std::optional<
     });
 }
 
+/// Started from a desktop's menu, the program has no terminal to tell why it stops, so a box tells it as well.
+void openOrTell(const Plant& plant)
+{
+    try {
+        openPlant(plant);
+    } catch (const std::exception& failure) {
+        // Without a screen to show it on, nobody could answer the box.
+        if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
+            throw;
+        // "The database ... cannot be opened: connection to server ... failed: ..." is ours up to the first colon,
+        // and then the engine's.
+        const std::string told = withoutDatabaseName(plant, failure.what());
+        const auto colon = told.find(": ");
+        QMessageBox box(QMessageBox::Critical, "KORVA cannot start", "The plant cannot be opened.", QMessageBox::Ok);
+        box.setInformativeText(QString::fromStdString(colon == std::string::npos ? told : told.substr(0, colon) + "."));
+        if (colon != std::string::npos)
+            box.setDetailedText(QString::fromStdString(told.substr(colon + 2)));
+        // Wide enough that a URL and a path wrap seldom.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(box.fontMetrics().averageCharWidth() * 70, 0, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        box.exec();
+        throw;
+    }
+}
+
 } // namespace
 
 void runWorkstation(const Plant& plant, char* programName)
@@ -50,7 +79,7 @@ void runWorkstation(const Plant& plant, char* programName)
     qInstallMessageHandler(usualHandler);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    openPlant(plant);
+    openOrTell(plant);
     disconnect(); // from here on only window threads use the database
 
     Desktop desktop;

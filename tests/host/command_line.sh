@@ -3,6 +3,7 @@
 set -euo pipefail
 korva=$1
 work=$(mktemp -d)
+cd "$work"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work
 plant=$work/korva/plant.db
@@ -52,10 +53,28 @@ holds 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY 1' $'BOSS|Pat
 
 # Sign-ins that would look alike in a list, and passwords that are easily guessed or cannot be typed.
 refuses 'BOSS is taken, and boss would differ from it only in case' 'long secret' user add boss
-for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r'; do
+# Written as UTF-8 bytes, which mean the same in every locale.
+nbsp=$'\xC2\xA0' ideographic_space=$'\xE3\x80\x80' zero_width_space=$'\xE2\x80\x8B' zero_width_joiner=$'\xE2\x80\x8D'
+left_to_right_mark=$'\xE2\x80\x8E' right_to_left_override=$'\xE2\x80\xAE' byte_order_mark=$'\xEF\xBB\xBF'
+soft_hyphen=$'\xC2\xAD'
+# Blanks of every kind at either end, and invisible characters anywhere.
+for login in ' QC2' 'QC2 ' $'QC\t2' $'QC2\r' "${nbsp}QC7" "QC7$nbsp" "${ideographic_space}QC7" "${zero_width_space}QC7" \
+    "QC7$zero_width_space" "QC${zero_width_space}7" "QC${zero_width_joiner}7" "${left_to_right_mark}QC7" \
+    "QC${right_to_left_override}7" "${byte_order_mark}QC7" "QC${soft_hyphen}7"; do
     refuses 'A login neither begins nor ends with a blank' 'long secret' user add "$login"
 done
-for typed in seven77 $'tab\tinside' $'bell\arings'; do
+# Logins that would look like a taken one after case folding and NFKC: full-width letters, a no-break space inside,
+# a ligature, a circled digit, a letter with its accent apart, a superscript digit.
+for login in 'QC 7' FIN CAFÉ LINE2; do
+    "$korva" --database "$plant" user add "$login" <<<'long secret' >/dev/null
+done
+for login in $'\xEF\xBC\xB1\xEF\xBC\xA3\xEF\xBC\x91' "QC${nbsp}7" $'\xEF\xAC\x81N' $'LINE\xE2\x91\xA1' $'CAFE\xCC\x81' \
+    $'LINE\xC2\xB2'; do
+    refuses 'would look like it' 'long secret' user add "$login"
+done
+refuses 'QC1 is taken, and qc1 would differ from it only in case' 'long secret' user add qc1
+for typed in seven77 $'tab\tinside' $'bell\arings' "long secret$nbsp" "${nbsp}long secret" \
+    "long${zero_width_space}secret" "long secret$ideographic_space"; do
     refuses 'A password has 8 to' "$typed" user add QC2
     refuses 'A password has 8 to' "$typed" user password QC1
 done
@@ -66,6 +85,20 @@ refuses '.pgpass' '' --database 'POSTGRESQL://ann:s3cret@dbhost/plant' user pass
 refuses 'connection to server' '' --database "Postgres:///plant?host=$work" user password QC1
 refuses 'neither an SQLite file nor' '' --database 'mysql://ann:s3cret@dbhost/plant' user password QC1
 refuses 'neither an SQLite file nor' 'long secret' --database 'pg://ann:s3cret@dbhost/plant' init
+
+# A URL that has lost its "//" is refused, and a name that could hold a password is never repeated.
+for database in 'postgresql:ann:s3cret@/plant' 'Postgres:ann:s3cret@dbhost/plant' 'postgresql:/plant' \
+    'ann:s3cret@dbhost' 'mysql:ann:s3cret@dbhost/plant'; do
+    for command in init 'user password QC1'; do
+        refuses 'looks like a URL without the "//"' 'long secret' --database "$database" $command
+    done
+done
+for database in 'postgresql//ann:s3cret@/plant' 'dbhost/ann@s3cret' './ann:s3cret.db'; do
+    refuses 'There is no plant at the file that --database names' '' --database "$database" user password QC1
+done
+refuses 'The database that --database names cannot be opened' 'long secret' --database 'postgresql//ann:s3cret@/plant' init
+refuses "There is no plant at $work/gone.db." '' --database "$work/gone.db" user password QC1
+[[ ! -e $work/postgresql && ! -e $work/ann:s3cret.db ]] || fail 'a file was made'
 
 refuses 'no display' '' --demo
 echo 'not a database, though long enough to be taken for one' >"$work/notes.txt"

@@ -61,7 +61,8 @@ for file in bin/korva bin/korva-script lib/libkorva.so lib/libkorva-platform.so 
     [[ -f $opt/$file ]] || fail "the installation lacks $file"
 done
 for program in korva korva-script; do
-    ldd "$opt/bin/$program" | grep -q "libkorva.so => $opt/bin/../lib/libkorva.so" || fail "$program misses its library"
+    libraries=$(ldd "$opt/bin/$program")
+    [[ $libraries == *"libkorva.so => $opt/bin/../lib/libkorva.so"* ]] || fail "$program misses its library"
 done
 korva=$opt/bin/korva
 
@@ -131,7 +132,8 @@ eval "$(line reports.md 'reports=/opt/korva')"
 cp "$reports/certificate.html" "$reports/our_certificate.html"
 sed -i 's|<title>{{Title}}|<title>Riverside {{Title}}|' "$reports/our_certificate.html"
 eval "$(line reports.md 'korva-script --desktop')" >/dev/null
-pdftotext certificate.pdf - | grep -q 'Riverside Certificate Of Analysis' || fail 'the changed report was not printed'
+printed=$(pdftotext certificate.pdf -)
+[[ $printed == *'Riverside Certificate Of Analysis'* ]] || fail 'the changed report was not printed'
 for engine in on_sqlite on_postgresql; do
     block reports.md "UPDATE VQ_PrintButtonReportFile SET ReportFile = 'our_certificate.html' WHERE ReportID = '8001201';" |
         $engine >/dev/null

@@ -1,7 +1,9 @@
-# What the tests that work the real program by its keys share: a scratch home, waiting, keys and the demo's file.
-# Sourced; the caller starts the X server.
+# What the tests that work the real program by its keys share: a scratch home and working directory, waiting, keys
+# and the demo's file. Sourced; the caller starts the X server. The program keeps its settings in the directory that
+# it runs in, so no two tests may run it in the same one.
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+cd "$work"
 export HOME=$work XDG_DATA_HOME=$work XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
 
 # eventually EXPECTED COMMAND...
@@ -35,8 +37,11 @@ leave() {
     wait "$program"
 }
 
+# The server writes its display's number once it takes clients.
 on_own_display() {
+    local number
+    mkfifo "$work/display"
     Xvfb -displayfd 3 -screen 0 1366x768x24 -noreset 3>"$work/display" 2>/dev/null &
-    eventually '[0-9]*' cat "$work/display"
-    export DISPLAY=:$(<"$work/display")
+    read -r -t 60 number <"$work/display" || { echo 'Xvfb did not start within a minute' >&2 && exit 1; }
+    export DISPLAY=:$number
 }

@@ -4,6 +4,7 @@ set -euo pipefail
 korva=$1
 server=${KORVA_TEST_POSTGRESQL:?runs beside the PostgreSQL of ./check}
 work=$(mktemp -d)
+cd "$work"
 # admin URL SQL...
 admin() {
     local url=$1 statement

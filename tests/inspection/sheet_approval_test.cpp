@@ -5,8 +5,6 @@
 #include "support/approval_test.h"
 #include "support/processes.h"
 
-#include <chrono>
-
 namespace korva {
 namespace {
 
@@ -159,17 +157,6 @@ TEST_F(SheetApprovalDb, TransferAndApprovalGoTogetherOrNotAtAll)
 
 constexpr int Rounds = 25;
 
-/// Keeps two processes abreast, so that they meet at every sheet instead of one running ahead.
-void meetAt(int round, int process)
-{
-    insertInto(INI24, {{INI24.ItemGroupID, 2 * round + process + 1}});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (from(INI24).count() < 2 * round + 2) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("The other process has given up.");
-    }
-}
-
 TEST_F(SheetApprovalDb, ApprovingAndVoidingAtOnceLeavesEachSheetOneOrTheOther)
 {
     std::vector<Document> sheets;
@@ -177,9 +164,11 @@ TEST_F(SheetApprovalDb, ApprovingAndVoidingAtOnceLeavesEachSheetOneOrTheOther)
         book("QA", 10, "BOX");
         sheets.push_back(addSheet("Q" + std::to_string(round), 7, "IN" + std::to_string(round + 1)));
     }
+    // The two keep abreast, so that they meet at every sheet instead of one running ahead.
+    const Meeting abreast(2);
     ASSERT_TRUE(inProcesses(2, [&](int process) {
         for (int round = 0; round < Rounds; ++round) {
-            meetAt(round, process);
+            abreast.attend();
             const DocumentApproval approval = as("ANN", sheets[round]);
             static_cast<void>(process == 0 ? approval.tryApprove(ApprovalOrigin::List) : approval.tryVoid());
         }
@@ -202,9 +191,10 @@ TEST_F(SheetApprovalDb, TheOrderHoldsWhenTheFirstUnapprovesAsTheSecondApproves)
         sheets.push_back(addSheet("Q" + std::to_string(round), 7, "R" + std::to_string(round)));
         ASSERT_EQ(approve("ANN", sheets.back()), "");
     }
+    const Meeting abreast(2);
     ASSERT_TRUE(inProcesses(2, [&](int process) {
         for (int round = 0; round < Rounds; ++round) {
-            meetAt(round, process);
+            abreast.attend();
             process == 0 ? unapprove("ANN", 1, sheets[round]) : approve("BOB", sheets[round]);
         }
     }));

@@ -7,9 +7,6 @@
 #include "support/database_test.h"
 #include "support/processes.h"
 
-#include <fstream>
-#include <thread>
-
 namespace korva {
 namespace {
 
@@ -45,17 +42,6 @@ private:
     bool started_ = false;
 };
 
-void waitForTheOthers(int inspector)
-{
-    const auto flag = [](int number) { return "ready" + std::to_string(number); };
-    std::ofstream{flag(inspector)};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    for (int other = 0; other < Inspectors; ++other) {
-        while (!std::filesystem::exists(flag(other)) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-    }
-}
-
 using SheetRaceDb = DatabaseTest;
 
 TEST_F(SheetRaceDb, EachReceiptLineGetsOneSheet)
@@ -72,7 +58,8 @@ TEST_F(SheetRaceDb, EachReceiptLineGetsOneSheet)
         INSERT INTO INTransDtl (SiteID, Sys, LineNo, ItemID, LocationID, QT)
             VALUES ('S', 1, 1, 'CORE', 'QA', 5), ('S', 1, 2, 'CORE', 'QA', 7))");
 
-    ASSERT_TRUE(inProcesses(Inspectors, [](int inspector) {
+    const Meeting everyone(Inspectors);
+    ASSERT_TRUE(inProcesses(Inspectors, [&](int inspector) {
         GLO.CURRENTLOGIN = "QC1";
         GLO.CURRENTSITEID = "S";
         GLO.SITEID2 = "S";
@@ -81,7 +68,7 @@ TEST_F(SheetRaceDb, EachReceiptLineGetsOneSheet)
         bool raced = false;
         observeStatements([&](const std::string& statement) {
             if (lowerCase(statement).find("initemspec") != std::string::npos && !std::exchange(raced, true))
-                waitForTheOthers(inspector);
+                everyone.attend();
         });
         const Inspector screen(1 + inspector % 2);
         callWindow(FINItemInspect, RequestInsert);

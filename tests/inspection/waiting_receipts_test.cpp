@@ -4,12 +4,27 @@
 #include "support/database_test.h"
 #include "support/kept_keys.h"
 
+#include <future>
 #include <thread>
 
 namespace korva {
 namespace {
 
 using WaitingReceiptsDb = DatabaseTest;
+
+/// Until the server holds the statement of that connection back for a lock of this one. SQLite takes one writer at
+/// a time from the start of its transaction, so there the second is merely on its way.
+void waitUntilBlocked(const Value& connection)
+{
+    if (engine() != Engine::PostgreSQL)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (execute({"SELECT cardinality(pg_blocking_pids(CAST(? AS integer)))", {connection}}).first().as<int>() == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            FAIL() << "The second connection was never held back.";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 TEST_F(WaitingReceiptsDb, FollowReceiptsSheetsAndLocations)
 {
@@ -52,16 +67,18 @@ TEST_F(WaitingReceiptsDb, TwoWhoTakeTheLastLinesAtOnceLeaveNothingWaiting)
         INSERT INTO INTransDtl (SiteID, Sys, LineNo, LocationID) VALUES ('S', 1, 1, 'QA'), ('S', 1, 2, 'QA'))");
     Transaction first;
     executeScript("INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo) VALUES ('A', 'GR1', 1)");
+    std::promise<Value> secondConnection;
     std::exception_ptr failure;
     std::thread second([&] {
         try {
+            secondConnection.set_value(engine() == Engine::PostgreSQL ? execute({"SELECT pg_backend_pid()"}).first()
+                                                                      : Value());
             executeScript("INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo) VALUES ('B', 'GR1', 2)");
         } catch (...) {
             failure = std::current_exception();
         }
     });
-    // Until the second has written its sheet, and waits.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    waitUntilBlocked(secondConnection.get_future().get());
     first.commit();
     second.join();
     ASSERT_FALSE(failure);

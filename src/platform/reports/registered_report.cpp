@@ -3,6 +3,7 @@
 #include "platform/database/query.h"
 #include "platform/harbu/globals.h"
 #include "platform/runtime/expression.h"
+#include "platform/runtime/message.h"
 #include "platform/schema/reports.h"
 #include "platform/schema/system.h"
 
@@ -74,13 +75,18 @@ void setParameter(CRYSTALRPT& report, const Record& row)
 std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, const std::filesystem::path& folder)
 {
     const std::string file = DBA::VQ_CallReportID(reportId);
+    // Nothing prints, so the person who pressed Print is told why, and standard error keeps it for whoever looks later.
     if (file.empty()) {
-        std::cerr << "Report " + reportId + " is not registered.\n" << std::flush;
+        const std::string failure = "Report " + reportId + " is not registered.";
+        std::cerr << failure + "\n" << std::flush;
+        message(failure, "Print", Icon::Stop);
         return std::nullopt;
     }
     CRYSTALRPT report(reportId);
-    if (!report.ReportLoad(file, folder))
+    if (!report.ReportLoad(file, folder)) {
+        message(report.loadFailure(), "Print", Icon::Stop);
         return std::nullopt;
+    }
     for (const Record& row : from(VQPBP).where(VQPBP.ReportID == reportId).rows())
         setParameter(report, row);
     return report;

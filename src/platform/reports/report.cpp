@@ -81,8 +81,8 @@ bool CRYSTALRPT::ReportLoad(const std::string& file, const std::filesystem::path
         fileName_ = file;
         return true;
     } catch (const UnreadableReport& failure) {
-        // Nothing prints and no one is asked, so this line is all that tells what became of the report.
-        std::cerr << named(file) + ": " + failure.what() + "\n" << std::flush;
+        loadFailure_ = named(file) + ": " + failure.what();
+        std::cerr << loadFailure_ + "\n" << std::flush;
         return false;
     }
 }

@@ -18,6 +18,8 @@ public:
 
     /// False for a file that is missing, malformed or outside the folder, which a line on standard error then tells.
     [[nodiscard]] bool ReportLoad(const std::string& file, const std::filesystem::path& folder = reportFolder());
+    /// That line, after a ReportLoad that failed.
+    [[nodiscard]] const std::string& loadFailure() const { return loadFailure_; }
 
     // Names are the same in any case.
     void ReportSetText(const std::string& name, const std::string& text);
@@ -34,6 +36,7 @@ private:
 
     std::string reportId_;
     std::string fileName_;
+    std::string loadFailure_;
     ReportFile file_;
     ReportParameters parameters_;
 };

@@ -6,7 +6,12 @@
 #include "platform/schema/system.h"
 
 #include <sodium.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -37,6 +42,45 @@ bool isHashOf(const std::string& hash, std::string_view password)
     return crypto_pwhash_str_verify(hash.c_str(), std::string(password).c_str(), password.size()) == 0;
 }
 
+/// The code points of valid UTF-8.
+std::vector<UChar32> codePointsOf(std::string_view text)
+{
+    std::vector<UChar32> characters;
+    for (std::int32_t at = 0; std::cmp_less(at, text.size());) {
+        UChar32 character = 0;
+        U8_NEXT(text.data(), at, static_cast<std::int32_t>(text.size()), character);
+        characters.push_back(character);
+    }
+    return characters;
+}
+
+/// Shows nothing by itself: a zero-width space or joiner, a direction mark, a soft hyphen, a byte-order mark.
+bool isInvisible(UChar32 character)
+{
+    return u_charType(character) == U_FORMAT_CHAR || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool isBlankOrInvisible(UChar32 character)
+{
+    return u_hasBinaryProperty(character, UCHAR_WHITE_SPACE) || isInvisible(character);
+}
+
+/// What two logins that look alike share: "ＱＣ１" and "qc1" both give "qc1".
+std::string lookOf(std::string_view login)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status))
+        throw DatabaseError(std::string("Logins cannot be compared: ") + u_errorName(status) + ".");
+    const icu::UnicodeString folded = folding->normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(login.data(), static_cast<std::int32_t>(login.size()))), status);
+    if (U_FAILURE(status))
+        throw DatabaseError(std::string("Logins cannot be compared: ") + u_errorName(status) + ".");
+    std::string look;
+    folded.toUTF8String(look);
+    return look;
+}
+
 User userOf(const Record& row)
 {
     return {row[VQU.LoginID], row[VQU.Name], row[VQU.UserGroup], row[VQU.Level]};
@@ -58,24 +102,43 @@ bool hasControlCharacter(std::string_view text)
     return false;
 }
 
+bool hasOuterBlank(std::string_view text)
+{
+    if (validUtf8(text) != text || text.empty())
+        return false;
+    const std::vector<UChar32> characters = codePointsOf(text);
+    return isBlankOrInvisible(characters.front()) || isBlankOrInvisible(characters.back());
+}
+
+bool hasInvisibleCharacter(std::string_view text)
+{
+    return validUtf8(text) == text && std::ranges::any_of(codePointsOf(text), isInvisible);
+}
+
 void addUser(const User& user)
 {
     const int longest = VQU.LoginID.type().size;
     if (clipped(user.login).empty() || std::cmp_greater(lengthOf(user.login), longest))
         throw DatabaseError("A login has 1 to " + std::to_string(longest) + " characters.");
-    if (trimmed(user.login) != user.login || hasControlCharacter(user.login))
-        throw DatabaseError("A login neither begins nor ends with a blank, and holds no tab, line break or other "
-                            "control character.");
+    if (trimmed(user.login) != user.login || hasControlCharacter(user.login) || hasOuterBlank(user.login)
+        || hasInvisibleCharacter(user.login))
+        throw DatabaseError("A login neither begins nor ends with a blank of any kind, and holds no tab, line break, "
+                            "invisible or other control character.");
+    const std::string look = lookOf(user.login);
     atomically([&] {
         // Else two administrators could add BOSS and boss at the same moment.
         lockUntilCommit("VQUser");
-        for (const Record& row : from(VQU).select({VQU.LoginID}).rows())
-            if (equalIgnoringCase(row[VQU.LoginID], user.login))
-                throw DatabaseError("The login " + row[VQU.LoginID] + " is taken"
-                                        + (row[VQU.LoginID] == user.login
-                                               ? "."
-                                               : ", and " + user.login + " would differ from it only in case."),
-                                    DatabaseError::Cause::DuplicateKey);
+        for (const Record& row : from(VQU).select({VQU.LoginID}).rows()) {
+            const std::string taken = row[VQU.LoginID];
+            if (taken != user.login && lookOf(taken) != look)
+                continue;
+            if (taken == user.login)
+                throw DatabaseError("The login " + taken + " is taken.", DatabaseError::Cause::DuplicateKey);
+            throw DatabaseError("The login " + taken + " is taken, and " + user.login + " would "
+                                    + (equalIgnoringCase(taken, user.login) ? "differ from it only in case."
+                                                                            : "look like it in a list."),
+                                DatabaseError::Cause::DuplicateKey);
+        }
         insertInto(
             VQU,
             {{VQU.LoginID, user.login}, {VQU.Name, user.name}, {VQU.UserGroup, user.group}, {VQU.Level, user.level}});

@@ -21,7 +21,8 @@ struct User {
 };
 
 /// The new user has no password, and so cannot sign in until one is set. Refuses a blank or over-long login, one with
-/// outer blanks or a control character, and one that differs from a taken one only in case.
+/// a blank of any kind at either end or an invisible or control character anywhere, and one that would look like a
+/// taken one: the same after Unicode case folding and compatibility normalisation (NFKC).
 void addUser(const User& user);
 /// Keeps only an Argon2id hash. Refuses an unknown login, and a password that is shorter than ShortestPassword or holds
 /// a control character.
@@ -29,6 +30,10 @@ void setPassword(std::string_view login, std::string_view password);
 
 /// Whether the text holds a control character (U+0000 to U+001F, U+007F to U+009F) or a byte of no character.
 [[nodiscard]] bool hasControlCharacter(std::string_view text);
+/// Whether the text begins or ends with a blank of any kind (such as U+00A0 or U+3000) or an invisible character.
+[[nodiscard]] bool hasOuterBlank(std::string_view text);
+/// Whether the text holds a character that shows nothing by itself: U+200B, a direction mark, U+FEFF and the like.
+[[nodiscard]] bool hasInvisibleCharacter(std::string_view text);
 /// Nothing for an unknown login or a wrong password, and in about the same time.
 [[nodiscard]] std::optional<User> authenticate(std::string_view login, std::string_view password);
 [[nodiscard]] std::optional<User> findUser(std::string_view login);
