@@ -36,7 +36,7 @@ void usePreCalculation(std::int64_t rows)
             INSERT INTO INCostPreCalcResult (SiteID, Sys, LineNo, Parent, Level_, Child, QTReq, UnitID, NoPrice,
                                              MatCost2, LBCost, OVHCost))"
                       + withNumbers(rows) + R"(SELECT 'S1', 1, n, 'A0', 1 + n % 4, 'M' || (1 + n % 100), n * 0.25,
-                'KG', n % 7 = 0, n * 1.5, 0.5, 0.25 FROM numbers)");
+                'KG', CASE WHEN n % 7 = 0 THEN 1 ELSE 0 END, n * 1.5, 0.5, 0.25 FROM numbers)");
     });
 }
 
