@@ -39,6 +39,7 @@ struct Comparison {
     std::string measured;
     std::string baseline;
     double limit;
+    std::string counter; ///< or the time
 };
 
 std::vector<Comparison>& comparisons()
@@ -59,10 +60,14 @@ public:
             if (run.run_type != Run::RT_Iteration)
                 continue;
             const std::string& args = run.run_name.args;
+            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
             const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            double& best = seconds_.try_emplace(run.run_name.function_name + (args.empty() ? "" : "/" + args), seconds)
-                               .first->second;
+            double& best = figures_.try_emplace({name, ""}, seconds).first->second;
             best = std::min(best, seconds);
+            for (const auto& [counter, value] : run.counters) {
+                double& largest = figures_.try_emplace({name, counter}, value.value).first->second;
+                largest = std::max(largest, value.value);
+            }
         }
     }
 
@@ -70,19 +75,21 @@ public:
     bool printRatios() const
     {
         bool within = true;
-        for (const auto& [measured, baseline, limit] : comparisons()) {
-            if (!seconds_.contains(measured) || !seconds_.contains(baseline))
+        for (const auto& [measured, baseline, limit, counter] : comparisons()) {
+            if (!figures_.contains({measured, counter}) || !figures_.contains({baseline, counter}))
                 continue;
-            const double ratio = seconds_.at(measured) / seconds_.at(baseline);
+            const double ratio = figures_.at({measured, counter}) / figures_.at({baseline, counter});
             within = within && ratio <= limit;
-            std::printf("%6.2f (at most %.1f)%s  %s : %s\n", ratio, limit, ratio <= limit ? "" : " TOO SLOW",
-                        measured.c_str(), baseline.c_str());
+            std::printf("%6.2f (at most %.1f)%s  %s : %s%s\n", ratio, limit,
+                        ratio <= limit ? "" : (counter.empty() ? " TOO SLOW" : " TOO LARGE"), measured.c_str(),
+                        baseline.c_str(), counter.empty() ? "" : (", " + counter).c_str());
         }
         return within;
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    /// The fastest time, or the largest value of a counter, by run and counter.
+    std::map<std::pair<std::string, std::string>, double> figures_;
 };
 
 } // namespace
@@ -166,9 +173,9 @@ ControlView OpenWindow::control(ControlKind kind) const
     throw std::runtime_error("\"" + front.title + "\" has no such control.");
 }
 
-Ratio::Ratio(std::string measured, std::string baseline, double limit)
+Ratio::Ratio(std::string measured, std::string baseline, double limit, std::string counter)
 {
-    comparisons().push_back({std::move(measured), std::move(baseline), limit});
+    comparisons().push_back({std::move(measured), std::move(baseline), limit, std::move(counter)});
 }
 
 double residentMegabytes()

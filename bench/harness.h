@@ -37,9 +37,9 @@ public:
 };
 
 /// Declared as a constant: the run ends by telling how many times as long `measured` took as `baseline`, and fails
-/// when that is above the limit.
+/// when that is above the limit. With a counter, it compares the largest value of that counter instead.
 struct Ratio {
-    Ratio(std::string measured, std::string baseline, double limit);
+    Ratio(std::string measured, std::string baseline, double limit, std::string counter = "");
 };
 
 /// Of this process.

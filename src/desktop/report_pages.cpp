@@ -2,6 +2,7 @@
 
 #include "desktop/appearance.h"
 #include "desktop/desktop.h"
+#include "desktop/report_pieces.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QTextTable>
 
 #include <set>
+#include <span>
 
 namespace korva::desktop {
 namespace {
@@ -173,40 +175,185 @@ void keepRowsWhole(QTextDocument& document, qreal pageHeight)
     }
 }
 
-class Pages {
+/// A document laid out on pages of the report's body.
+class Sheet {
 public:
-    Pages(const PrintJob& job, QSizeF paper)
-        : title_(toQt(job.title)), body_(paper.width(), paper.height() - FooterHeight)
+    Sheet(const QString& html, QSizeF body)
     {
         const int perMetre = qRound(PixelsPerInch / 0.0254);
         yardstick_.setDotsPerMeterX(perMetre);
         yardstick_.setDotsPerMeterY(perMetre);
+        document_.setUndoRedoEnabled(false);
         document_.documentLayout()->setPaintDevice(&yardstick_);
         document_.setUseDesignMetrics(true);
         document_.setDefaultFont(reportFont());
         document_.setDocumentMargin(0);
-        document_.setHtml(toQt(job.html));
-        document_.setPageSize(body_);
-        keepRowsWhole(document_, body_.height());
+        document_.setHtml(html);
+        document_.setPageSize(body);
+        keepRowsWhole(document_, body.height());
     }
 
-    [[nodiscard]] int count() const { return document_.pageCount(); }
+    [[nodiscard]] QTextDocument& document() { return document_; }
+    [[nodiscard]] const QTextDocument& document() const { return document_; }
 
-    /// Pages count from 1.
-    void paint(QPainter& painter, int page) const
+private:
+    QImage yardstick_{1, 1, QImage::Format_RGB32};
+    QTextDocument document_;
+};
+
+/// Where each of the pieces [first, end) is on a sheet of them alone, from the top of its first line to the foot of
+/// its last. Nothing when the sheet's tables are not those of the pieces.
+std::optional<std::vector<QRectF>> extentsOf(const ReportPieces& all, std::size_t first, std::size_t end,
+                                             const QTextDocument& document)
+{
+    const std::span<const ReportPiece> pieces(all.pieces.begin() + first, all.pieces.begin() + end);
+    std::vector<QRectF> extents(pieces.size());
+    std::size_t piece = 0;
+    const auto atText = [&] { return piece < pieces.size() && pieces[piece].table < 0; };
+    for (auto at = document.rootFrame()->begin(); !at.atEnd(); ++at) {
+        if (at.currentFrame() == nullptr) {
+            // Qt puts a block between two tables, which belongs to no piece.
+            if (atText())
+                extents[piece] |= linesOf(at.currentBlock());
+            continue;
+        }
+        auto* table = qobject_cast<QTextTable*>(at.currentFrame());
+        if (atText())
+            ++piece;
+        if (table == nullptr || piece == pieces.size())
+            return std::nullopt;
+        const int heading = table->format().headerRowCount();
+        int row = heading;
+        for (const int which = pieces[piece].table; piece < pieces.size() && pieces[piece].table == which; ++piece) {
+            const int rows = pieces[piece].rows;
+            extents[piece] = extentOfRows(*table, rows > 0 ? row : 0, rows > 0 ? row + rows : heading);
+            row += rows;
+        }
+        if (row != table->rows())
+            return std::nullopt;
+    }
+    if (atText())
+        ++piece;
+    if (piece != pieces.size())
+        return std::nullopt;
+    return extents;
+}
+
+/// The report is laid out a few pages at a time, so that a long one takes no longer per page than a short one and
+/// holds no more than a few pages in memory. A slice of pieces begins where a page does: a table row at the top of
+/// a page, under the table's heading, with all that comes before it on the pages before. From such a row on, the
+/// pages look the same in a document of their own, which begins with the table's heading.
+class Pages {
+public:
+    Pages(const PrintJob& job, QSizeF paper)
+        : title_(toQt(job.title)), body_(paper.width(), paper.height() - FooterHeight), pieces_(piecesOf(job.html))
+    {
+        plan();
+    }
+
+    [[nodiscard]] int count() const { return count_; }
+
+    /// Pages count from 1; those of a slice come after those of the slice before.
+    void paint(QPainter& painter, int first, int last, const std::function<bool()>& newPage) const
+    {
+        int page = 1;
+        for (const Slice& slice : slices_) {
+            if (page + slice.pages > first && page <= last) {
+                const std::unique_ptr<Sheet> sheet = slice.sheet ? nullptr : sheetOf(slice.first, slice.end);
+                const Sheet& laidOut = slice.sheet ? *slice.sheet : *sheet;
+                for (int own = 0; own < slice.pages; ++own, ++page)
+                    if (page >= first && page <= last) {
+                        if (page > first && !newPage())
+                            return;
+                        paint(painter, laidOut, own, page);
+                    }
+            } else
+                page += slice.pages;
+        }
+    }
+
+private:
+    struct Slice {
+        std::size_t first;
+        std::size_t end;
+        int pages;
+        std::unique_ptr<Sheet> sheet; ///< kept when it holds the whole report
+    };
+
+    [[nodiscard]] std::unique_ptr<Sheet> sheetOf(std::size_t first, std::size_t end) const
+    {
+        return std::make_unique<Sheet>(QString::fromStdString(pieces_.html(first, end)), body_);
+    }
+
+    /// Slices of about three pages, of which the last is laid out again with the slice after, since what comes
+    /// after may change it.
+    void plan()
+    {
+        constexpr std::size_t FewestPieces = 24;
+        const std::size_t all = pieces_.pieces.size();
+        std::size_t size = 3 * FewestPieces;
+        for (std::size_t first = 0; first < all;) {
+            const std::size_t end = std::min(all, first + size);
+            std::unique_ptr<Sheet> sheet = sheetOf(first, end);
+            const int pages = sheet->document().pageCount();
+            if (end == all) {
+                const bool whole = first == 0;
+                slices_.push_back({first, end, pages, whole ? std::move(sheet) : nullptr});
+                count_ += pages;
+                return;
+            }
+            const auto extents = extentsOf(pieces_, first, end, sheet->document());
+            if (!extents) { // the pieces are not the tables that Qt sees
+                slices_.clear();
+                slices_.push_back({0, all, 0, sheetOf(0, all)});
+                count_ = slices_.back().pages = slices_.back().sheet->document().pageCount();
+                return;
+            }
+            const std::optional<std::size_t> next = nextSlice(first, end, *extents);
+            if (!next) {
+                size *= 2;
+                continue;
+            }
+            const int done = pageOf(extents->at(*next - first).top());
+            slices_.push_back({first, *next, done, nullptr});
+            count_ += done;
+            size = std::max(FewestPieces, 3 * (*next - first) / done + 1);
+            first = *next;
+        }
+    }
+
+    /// The last row of a table in the pieces [first, end) that begins a page, with all before it on earlier pages.
+    [[nodiscard]] std::optional<std::size_t> nextSlice(std::size_t first, std::size_t end,
+                                                       const std::vector<QRectF>& extents) const
+    {
+        std::optional<std::size_t> next;
+        qreal before = extents.front().bottom();
+        for (std::size_t piece = first + 1; piece < end; ++piece) {
+            const QRectF& extent = extents[piece - first];
+            const int page = pageOf(extent.top());
+            if (pieces_.pieces[piece].rows > 0 && !extent.isNull() && page > 0 && pageOf(before) < page)
+                next = piece;
+            before = std::max(before, extent.bottom());
+        }
+        return next;
+    }
+
+    [[nodiscard]] int pageOf(qreal y) const { return static_cast<int>(std::floor(y / body_.height())); }
+
+    /// The sheet's page `own`, from 0, as the report's `page`.
+    void paint(QPainter& painter, const Sheet& sheet, int own, int page) const
     {
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF({0, (page - 1) * body_.height()}, body_);
+        context.clip = QRectF({0, own * body_.height()}, body_);
         context.palette.setColor(QPalette::Text, Qt::black);
         painter.save();
         painter.translate(-context.clip.topLeft());
         painter.setClipRect(context.clip);
-        document_.documentLayout()->draw(&painter, context);
+        sheet.document().documentLayout()->draw(&painter, context);
         painter.restore();
         paintFooter(painter, page);
     }
 
-private:
     void paintFooter(QPainter& painter, int page) const
     {
         const QRectF footer(0, body_.height() + Gap, body_.width(), FooterHeight - Gap);
@@ -216,13 +363,14 @@ private:
         painter.setPen(QPen(colour::Muted, 0.5));
         painter.drawLine(footer.topLeft(), footer.topRight());
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, title_);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QString("Page %1 of %2").arg(page).arg(count()));
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QString("Page %1 of %2").arg(page).arg(count_));
     }
 
     QString title_;
     QSizeF body_;
-    QImage yardstick_{1, 1, QImage::Format_RGB32};
-    QTextDocument document_;
+    ReportPieces pieces_;
+    std::vector<Slice> slices_;
+    int count_ = 0;
 };
 
 /// The job laid out within the margins of the printer's paper.
@@ -251,12 +399,10 @@ bool printPages(QPrinter& printer, const PrintJob& job)
         return false;
     const double scale = double(printer.resolution()) / PixelsPerInch;
     painter.scale(scale, scale);
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage())
-            return false;
-        pages.paint(painter, page);
-    }
-    return painter.end() && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    bool turned = true;
+    pages.paint(painter, first, last, [&] { return turned = printer.newPage(); });
+    return turned && painter.end() && printer.printerState() != QPrinter::Error
+           && printer.printerState() != QPrinter::Aborted;
 }
 
 } // namespace korva::desktop

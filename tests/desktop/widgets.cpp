@@ -341,6 +341,68 @@ TEST(Pdf, KeepsAHeadingWithTheFirstRowBelowIt)
     }
 }
 
+TEST(Pdf, KeepsRowsWholeAndPagesFullThroughALongReport)
+{
+    // Long enough to be laid out in many slices: rows of one to four lines, pairs of rows held together by a cell
+    // that spans both, rows with a table inside, one row longer than a page, and a second table of even rows.
+    const auto tag = [](const char* what, int row) { return what + std::to_string(row + 1000); };
+    PrintJob job{.title = "Sheet",
+                 .html =
+                     "<p>Opening words</p><table border=\"1\"><thead><tr><th>No</th><th>Thickness</th></tr></thead>"};
+    for (int row = 1; row <= 400; ++row) {
+        const std::string lines = tag("begin", row) + "<br>" + std::string(row % 4, 'x') + "<br>" + tag("end", row);
+        if (row % 5 == 0)
+            job.html +=
+                "<tr><td rowspan=\"2\">" + tag("begin", row) + "</td><td>a</td></tr><tr><td>" + lines + "</td></tr>";
+        else if (row % 7 == 0)
+            job.html +=
+                "<tr><td><table><tr><td>" + tag("begin", row) + "</td></tr></table></td><td>" + lines + "</td></tr>";
+        else
+            job.html += "<tr><td>" + std::to_string(row) + "</td><td>" + lines + "</td></tr>";
+        if (row == 300) {
+            job.html += "<tr><td>tall</td><td>";
+            for (int line = 0; line < 90; ++line)
+                job.html += "tall<br>";
+            job.html += "tall end</td></tr>";
+        }
+    }
+    job.html += "</table><h2>Density</h2><table border=\"1\"><thead><tr><th>Density</th></tr></thead>";
+    for (int row = 401; row <= 1000; ++row)
+        job.html += "<tr><td>" + tag("begin", row) + " " + tag("end", row) + " even</td></tr>";
+    job.html += "</table><p>Closing words</p>";
+    const TemporaryFolder folder;
+    const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
+    ASSERT_TRUE(writePdf(job, file));
+
+    const std::vector<std::string> pages = pagesOf(file);
+    ASSERT_EQ(static_cast<int>(pages.size()), countPages(job));
+    const std::ptrdiff_t density = pageWith(pages, "Density");
+    ASSERT_GT(density, 10);
+    ASSERT_LT(density + 10, std::ssize(pages));
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_THAT(pages[page], HasSubstr(std::cmp_less_equal(page, density) ? "Thickness" : "Density"));
+        EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())));
+    }
+    for (int row = 1; row <= 1000; ++row) {
+        const std::string begin = tag("begin", row);
+        const auto shown = std::ranges::count_if(
+            pages, [&](const std::string& page) { return page.find(begin) != std::string::npos; });
+        EXPECT_EQ(shown, 1) << "row " << row;
+        EXPECT_EQ(pageWith(pages, begin), pageWith(pages, tag("end", row))) << "row " << row;
+    }
+    // Each page between the first and the last of the even rows holds as many as the next.
+    const auto evenRows = [&](std::ptrdiff_t page) {
+        std::ptrdiff_t count = 0;
+        for (std::size_t at = pages[page].find("even"); at != std::string::npos; at = pages[page].find("even", at + 1))
+            ++count;
+        return count;
+    };
+    for (std::ptrdiff_t page = density + 1; page + 2 < std::ssize(pages); ++page)
+        EXPECT_EQ(evenRows(page), evenRows(page + 1)) << "page " << page + 1;
+    EXPECT_THAT(pages.front(), HasSubstr("Opening words"));
+    EXPECT_THAT(pages.back(), HasSubstr("Closing words"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
