@@ -1,7 +1,7 @@
 // Simulating a large structure costs little more than writing its result rows, and grows in step with them; so does
 // opening the window that shows them with their totals.
-#include "frame/exports.h"
 #include "harness.h"
+#include "library/exports.h"
 #include "platform/database.h"
 #include "platform/harbu/file_manager.h"
 #include "platform/routines/precalculation.h"

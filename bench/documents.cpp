@@ -1,9 +1,9 @@
 // Working with documents takes no more than twice as long in a large plant as in one of a thousandth its size.
-#include "frame/exports.h"
 #include "harness.h"
 #include "large_plant.h"
+#include "library/exports.h"
 #include "platform/database.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/picture.h"
 #include "platform/schema/certificate.h"
 #include "platform/schema/inspection.h"

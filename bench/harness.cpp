@@ -3,14 +3,14 @@
 #include "driver/controls.h"
 #include "driver/screen.h"
 
-#include "frame/exports.h"
 #include "host/plant.h"
+#include "library/exports.h"
 #include "platform/database.h"
 #include "platform/database/ddl.h"
-#include "platform/harbu/globals.h"
 #include "platform/harbu/library_objects.h"
 #include "platform/rights/users.h"
 #include "platform/runtime/display.h"
+#include "platform/runtime/globals.h"
 #include "support/fresh_database.h"
 
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include "harness.h"
 #include "platform/database.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/picture.h"
 
 namespace korva::bench {

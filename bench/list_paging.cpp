@@ -1,8 +1,8 @@
 // A list costs the same over a million rows as over a thousand, and adds little to a sort or search without an index.
-#include "frame/exports.h"
 #include "harness.h"
+#include "library/exports.h"
 #include "platform/database.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/system.h"
 
 namespace korva::bench {

@@ -1,6 +1,6 @@
 #include "certificate/sources.h"
 
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/certificate.h"
 
 namespace korva {

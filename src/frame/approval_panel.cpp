@@ -1,9 +1,9 @@
 #include "frame/approval_panel.h"
 
 #include "frame/document_kinds.h"
-#include "platform/harbu/globals.h"
 #include "platform/rights/users.h"
 #include "platform/routines/approval.h"
+#include "platform/runtime/globals.h"
 
 namespace korva {
 

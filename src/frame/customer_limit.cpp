@@ -1,6 +1,6 @@
 #include "frame/customer_limit.h"
 
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/partners.h"
 #include "platform/schema/system.h"
 

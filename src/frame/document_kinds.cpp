@@ -1,7 +1,7 @@
 #include "frame/document_kinds.h"
 
-#include "platform/harbu/globals.h"
 #include "platform/routines/approval.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/certificate.h"
 #include "platform/schema/precalc.h"
 

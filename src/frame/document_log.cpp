@@ -1,7 +1,7 @@
 #include "frame/document_log.h"
 
-#include "platform/harbu/globals.h"
 #include "platform/routines/exception_log.h"
+#include "platform/runtime/globals.h"
 
 namespace korva {
 

@@ -1,7 +1,7 @@
 #include "frame/item_limit.h"
 
 #include "platform/harbu/configuration.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/items.h"
 #include "platform/schema/system.h"
 

@@ -1,4 +1,5 @@
 // The form of one production transaction type. Its transaction code decides which fields it has.
+#include "frame/registry.h"
 #include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/harbu/approval_set_lookup.h"
@@ -7,7 +8,6 @@
 #include "platform/schema/finance.h"
 #include "platform/schema/inventory.h"
 #include "platform/schema/workcenter.h"
-#include "workcenter/windows.h"
 
 #include <algorithm>
 
@@ -209,8 +209,9 @@ private:
                               VQT.TrType};
     FILEDROPCLASS issueType{"Issue Type :", MFTT.ISS_Create, [] { return inventoryTypes(InventoryTranscode::Issue); },
                             VQT.Description, VQT.TrType};
-    Reference workCenter{"Work Center ID :", MFTT.WCID,        MFW.WCID, MFW.Description,
-                         SelectMFWorkCenter, ClearWhenUnknown, Required};
+    Reference workCenter{
+        "Work Center ID :", MFTT.WCID, MFW.WCID, MFW.Description, registeredWindow("SelectMFWorkCenter"),
+        ClearWhenUnknown,   Required};
 
     CheckBox createTransfer{"Create Location Transfer with qty accepted when approve Inspection Sheet",
                             MFTT.CreateLocTrf_};

@@ -5,7 +5,7 @@
 #include "desktop/labels.h"
 #include "host/launcher.h"
 #include "platform/database/query.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/system.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "host/menus.h"
 
-#include "frame/exports.h"
 #include "host/sign_in.h"
+#include "library/exports.h"
 #include "platform/runtime/display.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ std::vector<Subject> subjects()
         (known == all.end() ? all.emplace_back(Subject{subject}) : *known).entries.push_back(std::move(entry));
     };
 #define MENU(subject, caption, window) add(subject, {caption, window});
-#include "frame/menus.def"
+#include "library/menus.def"
 #undef MENU
     return all;
 }

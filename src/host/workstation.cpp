@@ -1,9 +1,9 @@
 #include "host/workstation.h"
 
 #include "desktop/desktop.h"
-#include "frame/exports.h"
 #include "host/commands.h"
 #include "host/main_window.h"
+#include "library/exports.h"
 #include "platform/database/connection.h"
 #include "platform/runtime/message.h"
 

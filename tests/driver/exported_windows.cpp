@@ -1,7 +1,7 @@
 #include "driver/exported_windows.h"
 
 #include "driver/failure.h"
-#include "frame/exports.h"
+#include "library/exports.h"
 #include "platform/database/query.h"
 #include "platform/harbu/request.h"
 #include "platform/runtime/display.h"
@@ -56,7 +56,7 @@ const std::map<std::string, Entry> entries{
     {#name, {{#first, #second}, [](void* symbol, const Words& words) {                                                 \
                  callWith(symbol, argument::first(words[0]), argument::second(words[1]));                              \
              }}},
-#include "frame/exports.def"
+#include "library/exports.def"
 #undef WINDOW0
 #undef WINDOW1
 #undef WINDOW2

@@ -3,8 +3,8 @@
 #include "driver/controls.h"
 #include "driver/describe.h"
 #include "driver/failure.h"
-#include "frame/exports.h"
 #include "host/sign_in.h"
+#include "library/exports.h"
 
 namespace korva::endurance {
 

@@ -1,7 +1,7 @@
-#include "frame/exports.h"
-#include "platform/harbu/globals.h"
+#include "library/exports.h"
 #include "platform/harbu/library_objects.h"
 #include "platform/harbu/pass_through.h"
+#include "platform/runtime/globals.h"
 #include "platform/siblings.h"
 
 #include <gmock/gmock.h>

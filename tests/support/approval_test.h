@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/document_approval.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "support/database_test.h"
 
 namespace korva {

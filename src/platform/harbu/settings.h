@@ -5,7 +5,7 @@
 // All throw DatabaseError, and storing throws std::system_error when the INI file cannot be written.
 #pragma once
 
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 
 namespace korva {
 

@@ -1,8 +1,8 @@
 #include "platform/reports/registered_report.h"
 
 #include "platform/database/query.h"
-#include "platform/harbu/globals.h"
 #include "platform/runtime/expression.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/message.h"
 #include "platform/schema/reports.h"
 #include "platform/schema/system.h"

@@ -1,7 +1,7 @@
 #include "platform/rights/access.h"
 
-#include "platform/harbu/globals.h"
 #include "platform/rights/users.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/window.h"

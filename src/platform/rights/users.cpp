@@ -1,7 +1,7 @@
 #include "platform/rights/users.h"
 
 #include "platform/database/write.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/schema/system.h"
 

@@ -1,5 +1,5 @@
-#include "platform/harbu/globals.h"
 #include "platform/reports/registered_report.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/itemspec.h"
 #include "platform/schema/reports.h"
 #include "platform/siblings.h"

@@ -1,5 +1,5 @@
-#include "platform/harbu/globals.h"
 #include "platform/rights/users.h"
+#include "platform/runtime/globals.h"
 #include "platform/schema/system.h"
 #include "support/database_test.h"
 

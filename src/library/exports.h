@@ -29,7 +29,7 @@ void KORVA_KILL();
 #define WINDOW0(EXPORTED, procedure) void EXPORTED();
 #define WINDOW1(EXPORTED, procedure, A) void EXPORTED(korva::abi::A);
 #define WINDOW2(EXPORTED, procedure, A, B) void EXPORTED(korva::abi::A, korva::abi::B);
-#include "frame/exports.def"
+#include "library/exports.def"
 #undef WINDOW0
 #undef WINDOW1
 #undef WINDOW2

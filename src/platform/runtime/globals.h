@@ -1,4 +1,4 @@
-// The suite's globals. The host sets them at sign-in; the library loads none by itself.
+// The suite's globals, one value per process. The host sets them at sign-in; the library loads none by itself.
 #pragma once
 
 #include "platform/runtime/value.h"

@@ -1,11 +1,11 @@
-#include "frame/exports.h"
+#include "library/exports.h"
 
 #include "calendar/windows.h"
 #include "certificate/windows.h"
 #include "frame/windows.h"
 #include "inspection/windows.h"
 #include "itemspec/windows.h"
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings.h"
 #include "precalc/windows.h"
@@ -59,4 +59,4 @@ void KORVA_KILL()
 #define WINDOW1(EXPORTED, procedure, A) void EXPORTED(korva::abi::A a) { procedure(AS_##A(a)); }
 #define WINDOW2(EXPORTED, procedure, A, B) void EXPORTED(korva::abi::A a, korva::abi::B b) { procedure(AS_##A(a), AS_##B(b)); }
 // clang-format on
-#include "frame/exports.def"
+#include "library/exports.def"

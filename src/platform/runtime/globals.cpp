@@ -1,6 +1,5 @@
-#include "platform/harbu/globals.h"
+#include "platform/runtime/globals.h"
 
-#include "platform/routines/login.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -11,8 +10,6 @@ namespace {
 
 /// Guards the list of shared values and each of their values.
 constinit std::mutex mutex;
-
-const DBA::LoginSource loginOfTriggers{[] { return GLO.CURRENTLOGIN(); }};
 
 std::vector<SharedValue*>& sharedValues()
 {
