@@ -71,7 +71,7 @@ void setParameter(CRYSTALRPT& report, const Record& row)
 
 } // namespace
 
-std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, const std::filesystem::path& folder)
+std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, const ReportFolders& folders)
 {
     const std::string file = DBA::VQ_CallReportID(reportId);
     if (file.empty()) {
@@ -79,7 +79,7 @@ std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, cons
         return std::nullopt;
     }
     CRYSTALRPT report(reportId);
-    if (!report.ReportLoad(file, folder))
+    if (!report.ReportLoad(file, folders))
         return std::nullopt;
     for (const Record& row : from(VQPBP).where(VQPBP.ReportID == reportId).rows())
         setParameter(report, row);
