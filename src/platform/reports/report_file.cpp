@@ -24,12 +24,15 @@ std::filesystem::path located(const ReportFolders& folders, const std::filesyste
         if (std::error_code error; std::filesystem::is_regular_file(folder / name, error))
             return folder / name;
     }
-    if (folders.searched.size() == 1)
-        throw UnreadableReport("there is no file " + (folders.searched.front() / name).string());
-    std::vector<std::string> searched;
-    for (const std::filesystem::path& folder : folders.searched)
-        searched.push_back(folder.string());
-    throw UnreadableReport("there is no file " + name.string() + " in " + joined(searched, ", "));
+    // Named in the last folder, the shipped one, where a file of the program's own would be.
+    std::string missing = "there is no file " + (folders.searched.back() / name).string();
+    if (folders.searched.size() > 1) {
+        std::vector<std::string> before;
+        for (auto folder = folders.searched.begin(); folder + 1 != folders.searched.end(); ++folder)
+            before.push_back(folder->string());
+        missing += ", nor in " + joined(before, ", ");
+    }
+    throw UnreadableReport(missing);
 }
 
 std::string textOfFile(const ReportFolders& folders, const std::filesystem::path& name)

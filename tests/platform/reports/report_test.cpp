@@ -150,7 +150,7 @@ TEST_F(ReportDb, APlantsOwnFilesHideTheShippedOnesAndImagesAreFoundLikeThem)
                   + R"("><img src="data:image/png;base64,AA"><img src="{{Logo}}">)");
     EXPECT_THAT(readReportFile(folders, "own.html").body, HasSubstr((shipped / "marks/seal.png").string()));
     for (const auto& [name, told] : std::vector<std::pair<std::string, std::string>>{
-             {"lost.html", "there is no file absent.png in " + plant.string() + ", " + shipped.string()},
+             {"lost.html", "there is no file " + (shipped / "absent.png").string() + ", nor in " + plant.string()},
              {"prying.html", "lies outside"}}) {
         try {
             std::ignore = readReportFile(folders, name);
