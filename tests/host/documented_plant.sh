@@ -11,7 +11,7 @@ documents=(plant.md reports.md rights.md)
 work=$(mktemp -d /tmp/korva-documented.XXXXXX) # short enough for a socket's path
 cd "$work"
 export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/xdg
-unset DISPLAY WAYLAND_DISPLAY PGHOST PGPORT PGUSER PGDATABASE PGPASSWORD PGSERVICE
+unset PGHOST PGPORT PGUSER PGDATABASE PGPASSWORD PGSERVICE
 socket=$work/socket
 mkdir -p "$socket" "$XDG_CONFIG_DIRS"
 
