@@ -108,7 +108,7 @@ play() {
     while IFS= read -r line; do
         case $line in
         '' | '#'*) continue ;;
-        'korva --database $plant '*'# start work') continue ;; # the desktop, which real_keys.sh works
+        'korva --database $plant '*'# start work') continue ;; # the desktop, which left_user.sh starts so
         'sudo apt-get install '*)
             [[ ${line#sudo apt-get install --no-install-recommends } == "$("$source/tools/install-packages" --runtime \
                 --list | paste -sd' ')" ]] || fail "plant.md and tools/install-packages --runtime differ"
