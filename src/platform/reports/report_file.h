@@ -29,7 +29,7 @@ struct ReportFile {
 /// Where report files are looked for, in order. Each file, piece and image is taken from the first folder that has
 /// one of its name, so that a plant's own files hide the shipped ones of the same name.
 struct ReportFolders {
-    ReportFolders(std::filesystem::path folder) : searched{std::move(folder)} {} // NOLINT: one folder is common
+    ReportFolders(std::filesystem::path folder) : searched{std::move(folder)} {} ///< one folder alone
     ReportFolders(std::vector<std::filesystem::path> folders) : searched(std::move(folders)) {}
 
     std::vector<std::filesystem::path> searched;
