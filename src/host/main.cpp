@@ -1,9 +1,11 @@
 // The program `korva`: its command line.
 #include "host/commands.h"
 #include "host/workstation.h"
+#include "platform/runtime/paths.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace korva;
@@ -13,7 +15,8 @@ namespace {
 void addNameOptions(CLI::App& command, User& user)
 {
     command.add_option("--name", user.name, "The user's full name");
-    command.add_option("--group", user.group, "The user's group");
+    command.add_option("--group", user.group,
+                       "The user's group; a user of the group CHANGENO may renumber documents with Change No");
 }
 
 } // namespace
@@ -22,18 +25,23 @@ int main(int argc, char** argv)
 {
     CLI::App program("KORVA: production set-up, quality control and cost pre-calculation.", "korva");
     program.set_version_flag("--version", KORVA_VERSION);
-    program.footer("A password is asked for at the terminal, or else read as one line from standard input.");
+    program.footer("Without a subcommand, korva starts the desktop on the plant: the demo plant with --demo, else\n"
+                   "--database, else plant.db in $XDG_DATA_HOME/korva (~/.local/share/korva).\n"
+                   "A password is asked for at the terminal, or else read as one line from standard input.\n"
+                   "The documents are in "
+                   + documentFolder().string() + ".\n");
     program.fallthrough()->require_subcommand(0, 1);
 
     Plant plant;
     program
         .add_option("--database", plant.database,
-                    "An SQLite file or a postgresql:// URL; by default a file in " + dataFolder().string())
+                    "An SQLite file or a postgresql:// URL; by default plant.db in " + dataFolder().string())
         ->type_name("FILE-or-URL");
     program.add_flag("--demo", plant.demo, "Work in the demo plant, making it if need be");
 
     User administrator{.login = "ADMIN", .name = "Administrator", .level = TopAccessLevel};
-    CLI::App& init = *program.add_subcommand("init", "Create the tables of a new plant and its first administrator");
+    CLI::App& init = *program.add_subcommand(
+        "init", "Create the tables of a new plant and its first administrator: init [LOGIN], ADMIN by default");
     init.add_option("LOGIN", administrator.login, "The administrator's login")->capture_default_str();
     addNameOptions(init, administrator);
     PlantNames names;
@@ -66,7 +74,10 @@ int main(int argc, char** argv)
             runWorkstation(plant, argv[0]);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        std::cerr << "korva: " << withoutDatabaseName(plant, failure.what()) << '\n';
+        // A message's "|" breaks its line in a message box, and here.
+        std::string said = withoutDatabaseName(plant, failure.what());
+        std::ranges::replace(said, '|', '\n');
+        std::cerr << "korva: " << said << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -13,7 +13,7 @@
 namespace korva::script {
 namespace {
 
-constexpr std::string_view IniFile = ".\\MF.INI";
+constexpr std::string_view IniFile = ".\\mf.ini";
 
 /// Nothing for a code such as "007", which is not the number 7.
 std::optional<Decimal> numberIn(const std::string& text)

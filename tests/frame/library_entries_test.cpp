@@ -33,7 +33,7 @@ TEST(LibraryEntries, StartAndStopTheSuiteOnce)
         INICLASS late("late.ini");
         KORVA_INIT(nullptr, &late);
         EXPECT_THAT(runningLibraries(), ElementsAre(HARBU, RUDIX, POLVE, BRESKOLIND, VELTAS));
-        EXPECT_EQ(LibrarySettings().fileName(), ".\\MF.INI");
+        EXPECT_EQ(LibrarySettings().fileName(), ".\\mf.ini");
         KORVA_KILL();
         KORVA_INIT(nullptr, nullptr);
         EXPECT_THAT(runningLibraries(), ElementsAre());
@@ -52,7 +52,7 @@ TEST(LibraryEntries, TheHostsErrorHandlerHearsOfEveryThreadsFailuresOnce)
             EXPECT_TRUE(RunPassThroughSql([] { return 0; }));
         }).join();
         EXPECT_THAT(errors.reported, ElementsAre("No such table"));
-        EXPECT_EQ(LibrarySettings().fileName(), ".\\MF.INI");
+        EXPECT_EQ(LibrarySettings().fileName(), ".\\mf.ini");
     });
 }
 

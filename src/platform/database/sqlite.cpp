@@ -2,10 +2,12 @@
 #include "platform/database/driver.h"
 #include "platform/database/sqlite_decimal.h"
 #include "platform/database/statement_cache.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/text.h"
 
 #include <sqlite3.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -74,7 +76,22 @@ DatabaseError damaged(const std::string& path, const std::string& engineText)
 {
     return DatabaseError("The database file " + path + " is damaged (" + engineText
                          + ").|Nothing more is written to it until the program is started again. Restore the latest "
-                           "backup, as \"Backing up\" in docs/plant.md tells.");
+                           "backup, as \"Backing up\" in "
+                         + (documentFolder() / "docs" / "plant.md").string() + " tells.");
+}
+
+/// False for a file of something else altogether, which SQLite calls damaged too. Read through SQLite's own handle:
+/// closing another descriptor of the file would drop the locks that every connection of this process holds on it.
+bool holdsADatabase(sqlite3* database)
+{
+    constexpr std::string_view Header("SQLite format 3", 16); // with its terminating zero
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return true;
+    std::array<char, Header.size()> start{};
+    const int read = file->pMethods->xRead(file, start.data(), start.size(), 0);
+    return read == SQLITE_OK && std::string_view(start.data(), start.size()) == Header;
 }
 
 DatabaseError::Cause causeOf(int extendedCode)
@@ -199,6 +216,8 @@ private:
             return;
         const std::string text = sqlite3_errmsg(database_.get());
         if (isDamage(result) || isDamage(sqlite3_extended_errcode(database_.get()))) {
+            if (!holdsADatabase(database_.get()))
+                throw DatabaseError("it is not a KORVA plant, and not a database at all. It has not been changed.");
             damagedFiles().add(path_);
             throw damaged(path_, text);
         }

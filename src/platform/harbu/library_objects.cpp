@@ -11,7 +11,7 @@ namespace korva {
 namespace {
 
 ERRORCLASS ownErrors;
-INICLASS ownSettings{".\\MF.INI"};
+INICLASS ownSettings{".\\mf.ini"};
 std::atomic<ERRORCLASS*> errorsInUse = &ownErrors;
 std::atomic<INICLASS*> settingsInUse = &ownSettings;
 thread_local std::string procedureName;

@@ -72,7 +72,7 @@ void setParameter(CRYSTALRPT& report, const Record& row)
 
 } // namespace
 
-std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, const std::filesystem::path& folder)
+std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, const ReportFolders& folders)
 {
     const std::string file = DBA::VQ_CallReportID(reportId);
     // Nothing prints, so the person who pressed Print is told why, and standard error keeps it for whoever looks later.
@@ -83,7 +83,7 @@ std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId, cons
         return std::nullopt;
     }
     CRYSTALRPT report(reportId);
-    if (!report.ReportLoad(file, folder)) {
+    if (!report.ReportLoad(file, folders)) {
         message(report.loadFailure(), "Print", Icon::Stop);
         return std::nullopt;
     }

@@ -8,6 +8,6 @@ namespace korva {
 /// With its parameters set; expressions read this thread's record buffers ("INIIS:LaNo") and the suite's globals.
 /// Nothing when the report is not registered or its file does not load. Throws DatabaseError.
 [[nodiscard]] std::optional<CRYSTALRPT> loadRegisteredReport(const std::string& reportId,
-                                                             const std::filesystem::path& folder = reportFolder());
+                                                             const ReportFolders& folders = reportFolders());
 
 } // namespace korva

@@ -8,6 +8,7 @@
 #include <kainjow/mustache.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace korva {
@@ -65,15 +66,29 @@ std::string rendered(const std::string& layout, const mustache::data& values,
 
 } // namespace
 
-std::filesystem::path reportFolder()
+ReportFolders reportFolders()
 {
-    return sharedFolder() / "reports";
+    const auto variable = [](const char* name, std::string fallback) {
+        const char* set = std::getenv(name);
+        return set && *set ? std::string(set) : fallback;
+    };
+    const char* home = std::getenv("HOME");
+    std::vector<std::filesystem::path> folders;
+    const std::filesystem::path own = variable("XDG_CONFIG_HOME", home ? std::string(home) + "/.config" : "");
+    if (own.is_absolute())
+        folders.push_back(own / "korva" / "reports");
+    for (const std::filesystem::path folder : split(variable("XDG_CONFIG_DIRS", "/etc/xdg"), ':')) {
+        if (folder.is_absolute())
+            folders.push_back(folder / "korva" / "reports");
+    }
+    folders.push_back(sharedFolder() / "reports");
+    return folders;
 }
 
-bool CRYSTALRPT::ReportLoad(const std::string& file, const std::filesystem::path& folder)
+bool CRYSTALRPT::ReportLoad(const std::string& file, const ReportFolders& folders)
 {
     try {
-        ReportFile read = readReportFile(folder, file);
+        ReportFile read = readReportFile(folders, file);
         for (const std::string* layout : {&read.title, &read.body})
             if (const mustache::mustache tags(*layout); !tags.is_valid())
                 throw UnreadableReport(tags.error_message());

@@ -8,16 +8,18 @@
 
 namespace korva {
 
-/// Where the shipped report files are.
-[[nodiscard]] std::filesystem::path reportFolder();
+/// The plant's own report files, which an upgrade leaves alone, before the shipped ones: korva/reports in
+/// $XDG_CONFIG_HOME (~/.config) for one user, then in each of $XDG_CONFIG_DIRS (/etc/xdg) for the workstation, and
+/// last share/korva/reports of the installation.
+[[nodiscard]] ReportFolders reportFolders();
 
 class CRYSTALRPT {
 public:
     /// The id names the report in what goes wrong with it.
     explicit CRYSTALRPT(std::string reportId = "") : reportId_(std::move(reportId)) {}
 
-    /// False for a file that is missing, malformed or outside the folder, which a line on standard error then tells.
-    [[nodiscard]] bool ReportLoad(const std::string& file, const std::filesystem::path& folder = reportFolder());
+    /// False for a file that is missing, malformed or outside the folders, which a line on standard error then tells.
+    [[nodiscard]] bool ReportLoad(const std::string& file, const ReportFolders& folders = reportFolders());
     /// That line, after a ReportLoad that failed.
     [[nodiscard]] const std::string& loadFailure() const { return loadFailure_; }
 

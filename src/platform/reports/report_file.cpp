@@ -14,17 +14,58 @@ namespace {
 /// Stops a file that includes itself.
 constexpr int DeepestInclusion = 4;
 
-std::string textOfFile(const std::filesystem::path& folder, const std::filesystem::path& name)
+/// The file of that name in the first folder that has one.
+std::filesystem::path located(const ReportFolders& folders, const std::filesystem::path& name)
 {
     // The name may come from the database, which must not be able to print any file of this machine.
     if (name.has_root_path() || std::ranges::count(name, std::filesystem::path("..")) > 0)
-        throw UnreadableReport("the file " + name.string() + " lies outside " + folder.string());
-    if (std::error_code error; !std::filesystem::is_regular_file(folder / name, error))
-        throw UnreadableReport("there is no file " + (folder / name).string());
+        throw UnreadableReport("the file " + name.string() + " lies outside " + folders.searched.back().string());
+    for (const std::filesystem::path& folder : folders.searched) {
+        if (std::error_code error; std::filesystem::is_regular_file(folder / name, error))
+            return folder / name;
+    }
+    // Named in the last folder, the shipped one, where a file of the program's own would be.
+    std::string missing = "there is no file " + (folders.searched.back() / name).string();
+    if (folders.searched.size() > 1) {
+        std::vector<std::string> before;
+        for (auto folder = folders.searched.begin(); folder + 1 != folders.searched.end(); ++folder)
+            before.push_back(folder->string());
+        missing += ", nor in " + joined(before, ", ");
+    }
+    throw UnreadableReport(missing);
+}
+
+std::string textOfFile(const ReportFolders& folders, const std::filesystem::path& name)
+{
+    const std::filesystem::path path = located(folders, name);
     std::ostringstream text;
-    if (!(text << std::ifstream(folder / name).rdbuf()))
-        throw UnreadableReport("the file " + (folder / name).string() + " cannot be read");
+    if (!(text << std::ifstream(path).rdbuf()))
+        throw UnreadableReport("the file " + path.string() + " cannot be read");
     return text.str();
+}
+
+std::string attributeText(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
+    return escaped;
+}
+
+/// Relative images are found as report files are, since the layout is drawn far from its folder.
+std::string withImagesFound(const ReportFolders& folders, const std::string& text)
+{
+    static const std::regex image(R"re((<img\b[^>]*?\bsrc\s*=\s*)(?:"([^"]*)"|'([^']*)'))re", std::regex::icase);
+    static const std::regex kept(R"(^(\w[\w+.-]*:|/|\{\{|$))");
+    std::string found;
+    auto rest = text.begin();
+    for (std::smatch match; std::regex_search(rest, text.end(), match, image); rest = match[0].second) {
+        const std::string source = match[2].matched ? match.str(2) : match.str(3);
+        found += match.prefix().str() + match.str(1);
+        found += std::regex_search(source, kept) ? match.str().substr(match.length(1))
+                                                 : '"' + attributeText(located(folders, source).string()) + '"';
+    }
+    return found.append(rest, text.end());
 }
 
 /// Replaces each piece that runs from `opening` to `closing` by the `replacement` of what stands between them.
@@ -43,13 +84,13 @@ void replaceEach(std::string& text, std::string_view opening, std::string_view c
 }
 
 /// Partials are included here rather than while rendering, so that they can bring queries of their own.
-std::string withPartials(const std::filesystem::path& folder, const std::string& name, int depth = 0)
+std::string withPartials(const ReportFolders& folders, const std::string& name, int depth = 0)
 {
     if (depth > DeepestInclusion)
         throw UnreadableReport("the inclusions of " + name + " go too deep");
-    std::string text = textOfFile(folder, name);
+    std::string text = textOfFile(folders, name);
     replaceEach(text, "{{>", "}}", [&](const std::string& partial) {
-        return withPartials(folder, trimmed(partial) + ".html", depth + 1);
+        return withPartials(folders, trimmed(partial) + ".html", depth + 1);
     });
     return text;
 }
@@ -87,10 +128,11 @@ Sql ReportQuery::bound(const ReportParameters& parameters) const
     return sql;
 }
 
-ReportFile readReportFile(const std::filesystem::path& folder, const std::string& name)
+ReportFile readReportFile(const ReportFolders& folders, const std::string& name)
 {
-    ReportFile file{.body = withPartials(folder, name)};
+    ReportFile file{.body = withPartials(folders, name)};
     replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
+    file.body = withImagesFound(folders, file.body);
     replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {
         file.queries.push_back(queryOf(element));
         return "";

@@ -26,13 +26,23 @@ struct ReportFile {
     bool landscape = false;
 };
 
-/// Why a report file cannot be read: it or a file that it includes is missing or lies outside the folder, or an
-/// element is not closed.
+/// Where report files are looked for, in order. Each file, piece and image is taken from the first folder that has
+/// one of its name, so that a plant's own files hide the shipped ones of the same name.
+struct ReportFolders {
+    ReportFolders(std::filesystem::path folder) : searched{std::move(folder)} {} ///< one folder alone
+    ReportFolders(std::vector<std::filesystem::path> folders) : searched(std::move(folders)) {}
+
+    std::vector<std::filesystem::path> searched;
+};
+
+/// Why a report file cannot be read: it, a file that it includes or an image that it shows is missing or lies outside
+/// the folders, or an element is not closed.
 struct UnreadableReport : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// An image of a relative name (`<img src="logo.png">`) is given the whole path of the file that it names.
 /// Throws UnreadableReport.
-[[nodiscard]] ReportFile readReportFile(const std::filesystem::path& folder, const std::string& name);
+[[nodiscard]] ReportFile readReportFile(const ReportFolders& folders, const std::string& name);
 
 } // namespace korva

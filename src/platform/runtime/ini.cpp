@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iostream>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 
 namespace korva {
@@ -171,6 +174,19 @@ void replaceFile(const fs::path& path, const std::string& text)
     }
 }
 
+/// Once for each file: its settings are lost without a window to show it, and every later write fails alike.
+void warnOnce(std::string_view file, const std::error_code& cause)
+{
+    static std::mutex warning;
+    static std::set<std::string, std::less<>> warned;
+    const std::scoped_lock lock(warning);
+    if (!warned.insert(std::string(file)).second)
+        return;
+    std::cerr << "Cannot write " << file << " (" << cause.message()
+              << "): what is kept there is lost when the program ends. Start it in a folder that you can write.\n"
+              << std::flush;
+}
+
 } // namespace
 
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file)
@@ -199,6 +215,8 @@ void PUTINI(std::string_view section, std::string_view key, std::string_view val
             throw std::system_error(std::make_error_code(std::errc::invalid_argument));
         replaceFile(path, text);
     } catch (const std::system_error& error) {
+        if (error.code() != std::errc::invalid_argument)
+            warnOnce(file, error.code());
         throw std::system_error(error.code(), "Cannot write " + std::string(file));
     }
 }

@@ -11,7 +11,8 @@ namespace korva {
                                  std::string_view file);
 
 /// Rewrites the file under a lock and by atomic replace, keeping whatever else it holds.
-/// Throws std::system_error naming the file and the cause, also for a text that would not stay on its line.
+/// Throws std::system_error naming the file and the cause, also for a text that would not stay on its line. The first
+/// failure to write a file also tells so on standard error, since its callers may go on without it.
 void PUTINI(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 
 } // namespace korva

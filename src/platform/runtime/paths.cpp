@@ -13,4 +13,9 @@ std::filesystem::path sharedFolder()
     return std::filesystem::canonical(library.dli_fname).parent_path().parent_path() / "share" / "korva";
 }
 
+std::filesystem::path documentFolder()
+{
+    return sharedFolder().parent_path() / "doc" / "korva";
+}
+
 } // namespace korva

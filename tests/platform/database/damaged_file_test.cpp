@@ -1,4 +1,5 @@
 #include "platform/database/connection.h"
+#include "platform/runtime/paths.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -50,7 +51,10 @@ TEST(DamagedFile, IsNamedAndWrittenNoMore)
     EXPECT_EQ(execute({"SELECT count(*) FROM kept"}).first(), 1);
     const std::string found = errorOf([] { execute({"SELECT count(*), max(x) FROM large"}); });
     EXPECT_THAT(found, HasSubstr("The database file " + file.string() + " is damaged"));
-    EXPECT_THAT(found, HasSubstr("docs/plant.md"));
+    // The document that it names is installed with the program.
+    const std::filesystem::path told = documentFolder() / "docs" / "plant.md";
+    EXPECT_THAT(found, HasSubstr("as \"Backing up\" in " + told.string() + " tells"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(told)) << told;
 
     // Another thread and its own connection may read what is whole, but write nothing.
     std::thread([] {
@@ -65,6 +69,20 @@ TEST(DamagedFile, IsNamedAndWrittenNoMore)
     EXPECT_THAT(errorOf([] { execute({"DELETE FROM kept"}); }), HasSubstr("is damaged"));
     disconnect();
     EXPECT_EQ(contentsOf(file), before);
+}
+
+TEST(DamagedFile, AFileOfSomethingElseIsNotCalledDamaged)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "notes.txt";
+    const std::string notes = "Not a database, though long enough to be taken for one.\n";
+    folder.write("notes.txt", notes);
+    useDatabase(file.string());
+    EXPECT_EQ(errorOf([] { execute({"SELECT 1"}); }),
+              "The database " + file.string()
+                  + " cannot be opened: it is not a KORVA plant, and not a database at all. It has not been changed.");
+    disconnect();
+    EXPECT_EQ(contentsOf(file), notes);
 }
 
 } // namespace

@@ -147,6 +147,41 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
     }
 }
 
+TEST_F(ReportDb, APlantsOwnFilesHideTheShippedOnesAndImagesAreFoundLikeThem)
+{
+    const auto plant = folder.path() / "plant";
+    const auto shipped = folder.path() / "shipped";
+    for (const auto& made : {plant, shipped / "marks"})
+        std::filesystem::create_directories(made);
+    folder.write("shipped/report.html", R"({{> heading}}<img width="9" SRC='marks/seal.png'>)"
+                                        R"(<img src="data:image/png;base64,AA"><img src="{{Logo}}">)");
+    folder.write("shipped/heading.html", "shipped heading");
+    folder.write("shipped/logo.png", "");
+    folder.write("shipped/marks/seal.png", "");
+    folder.write("plant/heading.html", R"(our heading <img src="logo.png">)");
+    folder.write("plant/logo.png", "");
+    folder.write("plant/own.html", R"({{> heading}}<img src="marks/seal.png">)");
+    folder.write("plant/lost.html", R"(<img src="absent.png">)");
+    folder.write("plant/prying.html", R"(<img src="../secret.png">)");
+    const ReportFolders folders({plant, shipped});
+
+    EXPECT_EQ(readReportFile(folders, "report.html").body,
+              "our heading <img src=\"" + (plant / "logo.png").string() + "\"><img width=\"9\" SRC=\""
+                  + (shipped / "marks/seal.png").string()
+                  + R"("><img src="data:image/png;base64,AA"><img src="{{Logo}}">)");
+    EXPECT_THAT(readReportFile(folders, "own.html").body, HasSubstr((shipped / "marks/seal.png").string()));
+    for (const auto& [name, told] : std::vector<std::pair<std::string, std::string>>{
+             {"lost.html", "there is no file " + (shipped / "absent.png").string() + ", nor in " + plant.string()},
+             {"prying.html", "lies outside"}}) {
+        try {
+            std::ignore = readReportFile(folders, name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const UnreadableReport& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(told)) << name;
+        }
+    }
+}
+
 TEST_F(ReportDb, TakesParametersFromTheirRegisteredSources)
 {
     GLO.CURRENTLOGIN = "QC1";
