@@ -1,17 +1,15 @@
 // The list of certificates of analysis, and giving one another number.
 #include "certificate/windows.h"
 #include "frame/document_list.h"
-#include "frame/printing.h"
 #include "frame/renumbering.h"
+#include "platform/routines/reports.h"
 #include "platform/schema/certificate.h"
-#include "platform/siblings.h"
 
 namespace korva {
 
 namespace {
 
 constexpr const char* Title = "Certificate Of Analysis";
-constexpr const char* Report = "8001201";
 constexpr const char* ReprintLabel = "8001201R";
 
 constexpr Security Rights{"TINItemCA",
@@ -69,22 +67,10 @@ public:
 private:
     Result INIT() override
     {
-        printButton.setCaption(labelOf(Report));
+        printButton.setCaption(labelOf(descriptionOf(DocumentKind::Certificate).printing.reportId));
         reprintButton.setCaption(labelOf(ReprintLabel));
         return ResultContinue;
     }
-
-    void print() override
-    {
-        PrintWithReportParameters({.reportId = Report,
-                                   .mode = PrintMode::Print,
-                                   .title = "Certificate of Analysis",
-                                   .documentType = "MFC",
-                                   .documentNumber = INICAH.TrNo(),
-                                   .documentKey = INICAH.CaNo()});
-    }
-
-    void preview() override { MFPREVIEWBUTTON(Report, Title, "", INICAH.CaNo()); }
 };
 
 } // namespace

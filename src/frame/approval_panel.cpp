@@ -16,7 +16,7 @@ Browse approversList(DocumentKind kind)
             .columns = {{"A", rows.Approved, Icon::Yes},
                         ListColumn("GroupNo", rows.GroupNo, "@n3").width(8),
                         ListColumn("ApproverNo", rows.ApproverNo, "@n-7").width(11),
-                        {traitsOf(kind).approverHeader, rows.ApproverID, "@s12"},
+                        {descriptionOf(kind).approverHeader, rows.ApproverID, "@s12"},
                         ListColumn("Approved Date", rows.ApprovedDate, "@d6-").width(14)},
             .orderBy = &rows.ApproverNo,
             .lines = 4,
@@ -48,7 +48,7 @@ ApprovalPanel::ApprovalPanel(DocumentKind kind) : list(approversList(kind)), row
 
 void ApprovalPanel::describeRules(const Document& document)
 {
-    const int key = traitsOf(document.kind()).characteristicsKey(document.key());
+    const int key = descriptionOf(document.kind()).characteristicsKey(document.key());
     if (key == 0)
         return;
     const ApprovalRules rules = approvalRules(key);

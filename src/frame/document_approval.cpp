@@ -34,7 +34,7 @@ DocumentState stateOf(const Document& document)
         return {};
     return {.exists = true,
             .approved = (*header)[tables.approved] != 0,
-            .hasApprovals = traitsOf(document.kind()).hasApprovals(document.key()),
+            .hasApprovals = descriptionOf(document.kind()).hasApprovals(document.key()),
             .voided = isVoid(tables, *header),
             .printed = (*header)[tables.printed] > 0};
 }
@@ -63,7 +63,7 @@ void holdForEditing(const Document& document, Lock lock)
 }
 
 DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
-    : document_(std::move(document)), traits_(traitsOf(document_.kind())), checks_(std::move(checks))
+    : document_(std::move(document)), traits_(descriptionOf(document_.kind())), checks_(std::move(checks))
 {
 }
 

@@ -94,7 +94,7 @@ private:
     ApprovalOutcome logged(Transaction& transaction, ApprovalOutcome::LogLine line) const;
 
     Document document_;
-    const DocumentTraits& traits_;
+    const DocumentDescription& traits_;
     ApprovalChecks checks_;
 };
 

@@ -20,7 +20,7 @@ DocumentForm::DocumentForm(DocumentKind kind, std::string title, ApprovalChecks 
 {
     type.disableWhen([this] { return !inserting(); });
     approvals.button.disableWhen(
-        [this] { return state_.voided || (!editing() && !traitsOf(kind_).approvesWithoutEditing); });
+        [this] { return state_.voided || (!editing() && !descriptionOf(kind_).approvesWithoutEditing); });
     approvals.button.onAccepted([this] { actOnSelectedRow(); });
     afterEveryEvent([this] {
         if (std::exchange(outdated_, false))
@@ -43,7 +43,7 @@ Query DocumentForm::offeredTypes() const
 {
     if (!isNew())
         return from(MFTT).where(MFTT.TrType == tables_.type());
-    return from(MFTT).where(MFTT.Transcode == traitsOf(kind_).transcode && MFTT.SiteID == GLO.CURRENTSITEID
+    return from(MFTT).where(MFTT.Transcode == descriptionOf(kind_).transcode && MFTT.SiteID == GLO.CURRENTSITEID
                             && between(MFTT.EntityID, GLO.ENTITY1, GLO.ENTITY2) && isUsersType(MFTT.TrType));
 }
 
@@ -104,9 +104,9 @@ bool DocumentForm::hasEdits() const
 
 void DocumentForm::keepForCancel()
 {
-    const auto kept = traitsOf(kind_).keptForCancel;
-    if (changing() && !isNew() && kept && !backup_ && !locked())
-        backup_.emplace(document(), kept());
+    const std::span<const Table* const> kept = descriptionOf(kind_).keptForCancel;
+    if (changing() && !isNew() && !kept.empty() && !backup_ && !locked())
+        backup_.emplace(document(), std::vector<const Table*>(kept.begin(), kept.end()));
 }
 
 void DocumentForm::editDocument(const std::function<void()>& work)
@@ -175,12 +175,12 @@ void DocumentForm::saveRecord()
     if (changing())
         update(tables_.lines, {{tables_.lineChangedBy, GLO.CURRENTLOGIN}}, saved.rowsIn(tables_.lines));
     if (!stateOf(saved).locked())
-        traitsOf(kind_).createApprovalRows(saved.key(), tables_.type());
+        descriptionOf(kind_).createApprovalRows(saved.key(), tables_.type());
 }
 
 void DocumentForm::recordSaving()
 {
-    if (const char* name = traitsOf(kind_).savedLogName)
+    if (const char* name = descriptionOf(kind_).savedLogName)
         logDocumentAction(isNew() ? "create" : "change", tables_.number(), name);
 }
 
@@ -224,7 +224,7 @@ void DocumentForm::discardRecord()
 void DocumentForm::KILL()
 {
     if (backup_ && response() != ResponseCompleted && !backup_->restore())
-        message(traitsOf(kind_).notPutBack, "Warning", Icon::Warning);
+        message(descriptionOf(kind_).notPutBack, "Warning", Icon::Warning);
 }
 
 void DocumentForm::actOnSelectedRow()

@@ -1,7 +1,9 @@
 #include "frame/document_list.h"
 
+#include "frame/printing.h"
 #include "platform/database/paged_range.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings.h"
 
 namespace korva {
 
@@ -59,6 +61,19 @@ void DocumentList::actOnCurrent(Button& button, std::function<void()> action)
     });
 }
 
+/// The report of its kind, for the document in the record buffer, as its description tells.
+void DocumentList::print()
+{
+    const DocumentPrinting& printing = descriptionOf(kind_).printing;
+    PrintWithReportParameters({.reportId = printing.reportId,
+                               .mode = PrintMode::Print,
+                               .title = printing.title,
+                               .documentType = printing.documentType,
+                               .documentNumber = printing.number.value().text(),
+                               .documentKey = printing.key ? printing.key->value().as<int>() : 0,
+                               .asksPermission = printing.asksPermission});
+}
+
 DocumentApproval DocumentList::approval() const
 {
     return DocumentApproval(Document::of(kind_, list.table().buffer().current), checks_);
@@ -87,6 +102,14 @@ VoidableDocumentList::VoidableDocumentList(DocumentKind kind, const Security& se
     actOnCurrent(previewButton_, [this] { preview(); });
     actOnCurrent(voidButton_, [this] { approval().makeVoid(); });
     actOnCurrent(renumberButton_, [this, renumber = std::move(renumber)] { call(renumber); });
+}
+
+void VoidableDocumentList::preview()
+{
+    const DocumentPrinting& printing = descriptionOf(kind()).printing;
+    MFPREVIEWBUTTON(printing.reportId, printing.previewTitle,
+                    printing.previewNumber ? printing.previewNumber->value().text() : "",
+                    printing.key ? printing.key->value().as<int>() : 0);
 }
 
 bool VoidableDocumentList::mayRenumber() const

@@ -21,8 +21,9 @@ protected:
     /// For such an action.
     [[nodiscard]] DocumentApproval approval() const;
 
+    [[nodiscard]] DocumentKind kind() const { return kind_; }
     /// Prints the document in the record buffer.
-    virtual void print() = 0;
+    void print();
 
     Button approveButton{"&Approve", Icon::Approve};
     Button printButton{"Print", Icon::Print};
@@ -46,7 +47,7 @@ protected:
                          ApprovalChecks checks = {});
 
     /// Previews the document in the record buffer.
-    virtual void preview() = 0;
+    void preview();
 
 private:
     [[nodiscard]] bool mayRenumber() const;

@@ -1,20 +1,17 @@
 // The list of inspection sheets, and giving one another number.
 #include "frame/document_list.h"
-#include "frame/printing.h"
 #include "frame/renumbering.h"
 #include "inspection/sheet_approval.h"
 #include "inspection/windows.h"
 #include "platform/schema/inspection.h"
 #include "platform/schema/items.h"
 #include "platform/schema/system.h"
-#include "platform/siblings.h"
 
 namespace korva {
 
 namespace {
 
 constexpr const char* Title = "Inspection Sheet";
-constexpr const char* SheetReport = "8001204";
 
 constexpr Security Rights{"TINItemInspect",
                           "Access|Insert|Change|Delete|Print|Reprint||Void|Approve|Preview|Restrict ChangeNo"};
@@ -62,17 +59,6 @@ public:
     }
 
 private:
-    void print() override
-    {
-        PrintWithReportParameters({.reportId = SheetReport,
-                                   .mode = PrintMode::Print,
-                                   .title = Title,
-                                   .documentType = "MFS",
-                                   .documentNumber = INIIS.LaNo()});
-    }
-
-    void preview() override { MFPREVIEWBUTTON(SheetReport, Title, INIIS.LaNo(), 0); }
-
     bool periodClosed = true; ///< until it has been read
 };
 

@@ -1,6 +1,5 @@
 // The list of the current period's cost pre-calculations.
 #include "frame/document_list.h"
-#include "frame/printing.h"
 #include "platform/schema/precalc.h"
 #include "precalc/windows.h"
 
@@ -42,18 +41,6 @@ public:
         layout(locator, list, Buttons{printButton, reprintButton, approveButton, Spacer{}, selectButton, exitButton});
         printButton.setCaption("&Print");
         reprintButton.setCaption("&Reprint");
-    }
-
-private:
-    void print() override
-    {
-        PrintWithReportParameters({.reportId = "8001401",
-                                   .mode = PrintMode::Print,
-                                   .title = "Cost Pre Calculate",
-                                   .documentType = "INPC",
-                                   .documentNumber = INPC.SiteID(),
-                                   .documentKey = INPC.Sys(),
-                                   .asksPermission = false});
     }
 };
 

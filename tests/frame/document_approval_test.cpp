@@ -46,7 +46,7 @@ TEST_F(DocumentApprovalDb, EveryKindIsApprovedGroupByGroupAndBack)
 {
     setRules({.sequential = true, .partial = true, .minimal = 1, .byGroups = true});
     for (const Document& document : {sheet, certificate, preCalculation}) {
-        SCOPED_TRACE(traitsOf(document.kind()).name);
+        SCOPED_TRACE(descriptionOf(document.kind()).name);
         EXPECT_EQ(refusalOf(approve(document, "CAT")), "Access denied !|Another group must approve first.");
         EXPECT_EQ(refusalOf(approve(document, "BOB")), "");
         EXPECT_TRUE(stateOf(document).hasApprovals);
@@ -88,7 +88,7 @@ TEST_F(DocumentApprovalDb, KindsDifferInWhatTheyLog)
 {
     addUser({.login = "BOSS", .level = TopAccessLevel});
     for (const Document& document : {sheet, certificate, preCalculation}) {
-        SCOPED_TRACE(traitsOf(document.kind()).name);
+        SCOPED_TRACE(descriptionOf(document.kind()).name);
         EXPECT_EQ(approve(document, "ANN").logLine.value().number, document.header().value()[document.tables().number]);
         EXPECT_FALSE(approve(document, "ANN").logLine);
         EXPECT_FALSE(approve(document, "BOB", ApprovalOrigin::Form).logLine);

@@ -33,7 +33,7 @@ protected:
 
     static void createRows(const Document& document)
     {
-        traitsOf(document.kind()).createApprovalRows(document.key(), "T");
+        descriptionOf(document.kind()).createApprovalRows(document.key(), "T");
     }
 
     /// "" when it was not refused.

@@ -1,6 +1,7 @@
 #include "support/invariants.h"
 
 #include "platform/routines/approval.h"
+#include "platform/routines/document_descriptions.h"
 #include "platform/routines/stock.h"
 #include "platform/runtime/text.h"
 #include "platform/schema/exception_log.h"
@@ -19,12 +20,16 @@ using Faults = std::vector<std::string>;
 
 struct KindInLog {
     DocumentKind kind;
-    std::string_view name; ///< in capitals, since the windows differ in case
+    std::string name; ///< in capitals, since the lines of approvals and of saves may differ in case
 };
 
-constexpr KindInLog Kinds[]{{DocumentKind::InspectionSheet, "INSPECTION SHEET"},
-                            {DocumentKind::Certificate, "CERTIFICATE OF ANALYSIS"},
-                            {DocumentKind::PreCalculation, "COST PRE-CALCULATION"}};
+std::vector<KindInLog> kinds()
+{
+    std::vector<KindInLog> all;
+    for (const DocumentDescription& description : documentDescriptions())
+        all.push_back({description.kind, upperCase(description.name)});
+    return all;
+}
 
 bool isVoid(const DocumentTables& tables, const Record& header)
 {
@@ -215,7 +220,7 @@ std::vector<std::string> brokenInvariants()
 {
     const Transaction snapshot(Transaction::ReadOnly);
     Faults faults;
-    for (const KindInLog& kind : Kinds) {
+    for (const KindInLog& kind : kinds()) {
         checkNumbers(tablesOf(kind.kind).number, faults);
         checkApprovals(kind.kind, faults);
         checkLog(kind, faults);

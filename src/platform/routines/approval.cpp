@@ -1,6 +1,7 @@
 #include "platform/routines/approval.h"
 
 #include "platform/database/write.h"
+#include "platform/routines/document_descriptions.h"
 #include "platform/schema/certificate.h"
 #include "platform/schema/inspection.h"
 #include "platform/schema/precalc.h"
@@ -21,8 +22,8 @@ Document certificate(int caNo)
 
 Document preCalculation(std::string_view siteID, int sys, std::string_view code = "CPC")
 {
-    if (code != "CPC")
-        throw DatabaseError("There are no documents of the code \"" + std::string(code) + "\".");
+    if (describedByApprovalCode(code).kind != DocumentKind::PreCalculation)
+        throw DatabaseError("The code \"" + std::string(code) + "\" is not that of pre-calculations.");
     return {DocumentKind::PreCalculation, {siteID, sys}};
 }
 
@@ -86,16 +87,17 @@ bool groupMayAct(const Document& document, int approverNo, int group)
 }
 
 /// An approval can only set the flag and its withdrawal only clear it, even when the set's rules have changed since.
-template <DocumentKind kind>
 void keepApprovedFlag(const Record* before, const Record* after)
 {
-    const DocumentTables& tables = tablesOf(kind);
-    const auto isApproved = [&](const Record* row) { return row && (*row)[tables.approvals.Approved] != 0; };
+    const Record& row = after ? *after : *before;
+    const DocumentDescription& description = describedByApprovals(row.columns().front()->table());
+    const DocumentTables& tables = description.tables;
+    const auto isApproved = [&](const Record* each) { return each && (*each)[tables.approvals.Approved] != 0; };
     const bool approving = isApproved(after);
     if (approving == isApproved(before))
         return;
 
-    const Document document = Document::of(kind, after ? *after : *before);
+    const Document document = Document::of(description.kind, row);
     const Record header = document.holdHeader().value();
     if (approving && tables.voided && header[*tables.voided] != 0)
         throw DatabaseError("A void document cannot be approved.");
@@ -103,9 +105,13 @@ void keepApprovedFlag(const Record* before, const Record* after)
         update(tables.header, {{tables.approved, approving}}, document.rowsIn(tables.header));
 }
 
-const Trigger sheetRows{INIISAP, keepApprovedFlag<DocumentKind::InspectionSheet>};
-const Trigger certificateRows{INICAHAP, keepApprovedFlag<DocumentKind::Certificate>};
-const Trigger preCalculationRows{INCA, keepApprovedFlag<DocumentKind::PreCalculation>};
+/// Those of every kind of document.
+const std::vector<Trigger> approvalRowTriggers = [] {
+    std::vector<Trigger> triggers;
+    for (const DocumentDescription& description : documentDescriptions())
+        triggers.emplace_back(description.tables.approvals, keepApprovedFlag);
+    return triggers;
+}();
 
 } // namespace
 
@@ -136,9 +142,8 @@ ApprovalRules approvalRules(int characteristicsKey)
 
 bool GETDETAILAPPROVED(std::string_view code, int numberKey, std::string_view textKey)
 {
-    return hasApprovals(code == "MFI"   ? sheet(textKey)
-                        : code == "MFC" ? certificate(numberKey)
-                                        : preCalculation(textKey, numberKey, code));
+    const DocumentDescription& description = describedByApprovalCode(code);
+    return hasApprovals({description.kind, description.keyOfCode(numberKey, textKey)});
 }
 
 void DBA::MF_CreateINItemInspectSheetApproval(std::string_view laNo, std::string_view trType)

@@ -1,4 +1,5 @@
-// The three kinds of production document that pass through approval, and where each keeps what they have in common.
+// The kinds of production document that pass through approval, and where each keeps what they have in common. The
+// rest of what tells one kind from another is its description (document_descriptions.h).
 #pragma once
 
 #include "platform/database/query.h"
@@ -25,6 +26,7 @@ struct DocumentTables {
     const ApprovalTable& approvals;
 };
 
+/// Those of its description.
 [[nodiscard]] const DocumentTables& tablesOf(DocumentKind kind);
 
 /// Names one document. Its queries touch no record buffer.

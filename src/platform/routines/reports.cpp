@@ -1,9 +1,7 @@
 #include "platform/routines/reports.h"
 
 #include "platform/database/write.h"
-#include "platform/schema/certificate.h"
-#include "platform/schema/inspection.h"
-#include "platform/schema/precalc.h"
+#include "platform/routines/document_descriptions.h"
 #include "platform/schema/reports.h"
 
 #include <mutex>
@@ -50,12 +48,13 @@ PermissionRequest lastPermissionRequest()
 
 void MarkDocumentPrinted(const std::string& documentType, const std::string& documentNumber, int documentKey)
 {
-    if (documentType == "MFS")
-        update(INIIS, {{INIIS.Printed, 1}}, INIIS.LaNo == documentNumber);
-    else if (documentType == "MFC")
-        update(INICAH, {{INICAH.Printed, 1}}, INICAH.CaNo == documentKey);
-    else if (documentType == "INPC")
-        update(INPC, {{INPC.Printed, 1}}, INPC.SiteID == documentNumber && INPC.Sys == documentKey);
+    const DocumentDescription* description = describedByPrintType(documentType);
+    if (!description)
+        return;
+    const DocumentPrinting& printing = description->printing;
+    const Condition byNumber = printing.markedByNumber ? printing.number == documentNumber : Condition();
+    const Condition byKey = printing.key ? *printing.key == documentKey : Condition();
+    update(description->tables.header, {{description->tables.printed, 1}}, byNumber && byKey);
 }
 
 } // namespace korva::DBA
