@@ -1,6 +1,7 @@
 // The inspection sheets of received goods.
 #pragma once
 
+#include "platform/database/list_order.h"
 #include "platform/schema/approval.h"
 #include "platform/schema/inventory.h"
 #include "platform/schema/itemspec.h"
@@ -41,6 +42,7 @@ struct INItemInspectSheet : Table {
     UniqueKey onePerReceiptLine{{OrderNo, OrderLineNo}, "coalesce(Void_, 0) = 0 AND OrderNo <> ''"};
     Index byReceiptLine{{OrderNo, OrderLineNo, Void_}};
     Index byPeriod{{PeriodID, LaNo}};
+    ListOrder listed{ItemID}; // the list opens in the order of the items
     Relation type{{TrType}, MFTT, OnDelete::Refuse};
     Relation specType{{Type_}, MFINST, OnDelete::Refuse};
     Relation specTemplate{{TplID}, INIST, OnDelete::Refuse};
