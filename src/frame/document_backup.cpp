@@ -16,8 +16,8 @@ bool isEditedOnForm(const DocumentTables& tables, ColumnRef field)
 
 } // namespace
 
-DocumentBackup::DocumentBackup(Document document, std::vector<const Table*> tables)
-    : document_(std::move(document)), header_(document_.header().value())
+DocumentBackup::DocumentBackup(Document document, Record header, std::vector<const Table*> tables)
+    : document_(std::move(document)), header_(std::move(header))
 {
     for (const Table* table : tables)
         rows_.emplace_back(table, from(*table).where(document_.rowsIn(*table)).rows());

@@ -9,8 +9,8 @@ namespace korva {
 
 class DocumentBackup {
 public:
-    /// Inside the transaction of the form's first write: reads the header and the document's rows in `tables`.
-    DocumentBackup(Document document, std::vector<const Table*> tables);
+    /// Inside the transaction of the form's first write: `header` as it is stored, and the document's rows in `tables`.
+    DocumentBackup(Document document, Record header, std::vector<const Table*> tables);
 
     /// Puts back the header's fields that a form edits, and the rows of those tables. False, with nothing changed,
     /// when the document is now approved, or has an approval given: what was approved stays.

@@ -105,8 +105,11 @@ bool DocumentForm::hasEdits() const
 void DocumentForm::keepForCancel()
 {
     const std::span<const Table* const> kept = descriptionOf(kind_).keptForCancel;
-    if (changing() && !isNew() && !kept.empty() && !backup_ && !locked())
-        backup_.emplace(document(), std::vector<const Table*>(kept.begin(), kept.end()));
+    if (!changing() || isNew() || kept.empty() || backup_ || locked())
+        return;
+    // One that another user has deleted meanwhile has nothing to put back.
+    if (std::optional<Record> header = document().header())
+        backup_.emplace(document(), std::move(*header), std::vector<const Table*>(kept.begin(), kept.end()));
 }
 
 void DocumentForm::editDocument(const std::function<void()>& work)
