@@ -90,13 +90,10 @@ blocks() {
 }
 played=$work/played
 : >"$played"
+source "$(dirname "$0")/document_blocks.bash"
 block() {
     local found
-    found=$(awk -v first="$2" '
-        /^```/ { if (taking) exit; open = !open; fresh = 1; next }
-        open && fresh { fresh = 0; if ($0 == first) taking = 1 }
-        taking { print }' "$docs/$1")
-    [[ -n $found ]] || fail "$1 has no block that begins with \"$2\""
+    found=$(block_of "$@")
     printf '%s\t%s\n' "$1" "$2" >>"$played"
     printf '%s\n' "$found"
 }

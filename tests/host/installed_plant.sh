@@ -27,16 +27,8 @@ fail() {
     exit 1
 }
 
-# block DOCUMENT FIRST-LINE: the fenced block of the document that begins with that line.
-block() {
-    local found
-    found=$(awk -v first="$2" '
-        /^```/ { if (taking) exit; open = !open; fresh = 1; next }
-        open && fresh { fresh = 0; if ($0 == first) taking = 1 }
-        taking { print }' "$docs/$1")
-    [[ -n $found ]] || fail "$1 has no block that begins with \"$2\""
-    printf '%s\n' "$found"
-}
+source "$(dirname "$0")/document_blocks.bash"
+block() { block_of "$@"; }
 
 # line DOCUMENT START: the line of a block that starts so, for the installation in this test.
 line() {

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # worked_example.sh KORVA-SCRIPT: the worked example of docs/plant.md, loaded as it stands into a plant as init leaves
-# it with the letterhead's SQL, the sample and the price list's setting, and costed through the pre-calculation's form on both engines and on the desktop, to
-# the figure that the document states.
+# it with the letterhead's SQL, the sample and the price list's setting, and costed through the pre-calculation's
+# form on both engines and on the desktop, to the figure that the document states.
 set -euo pipefail
 script=$(realpath "$1")
 docs=$(realpath "$(dirname "$0")/../../docs")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# block FIRST-LINE: the fenced block of plant.md that begins with that line.
-block() {
-    awk -v first="$1" '
-        /^```/ { if (taking) exit; open = !open; fresh = 1; next }
-        open && fresh { fresh = 0; if ($0 == first) taking = 1 }
-        taking { print }' "$docs/plant.md"
+fail() {
+    echo "$*" >&2
+    exit 1
 }
+source "$(dirname "$0")/document_blocks.bash"
+# block FIRST-LINE: the fenced block of plant.md that begins with that line.
+block() { block_of plant.md "$1"; }
 {
     block "UPDATE VQEntity SET Description = 'Bayline Films Ltd' WHERE EntityID = 'MAIN';"
     cat "$docs/sample-data.sql"

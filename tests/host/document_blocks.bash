@@ -1,0 +1,12 @@
+# Sourced by the tests that play what the documents in docs/ tell an administrator to do. Needs $docs and fail.
+
+# block_of DOCUMENT FIRST-LINE: the fenced block of the document that begins with that line, as it stands.
+block_of() {
+    local found
+    found=$(awk -v first="$2" '
+        /^```/ { if (taking) exit; open = !open; fresh = 1; next }
+        open && fresh { fresh = 0; if ($0 == first) taking = 1 }
+        taking { print }' "$docs/$1")
+    [[ -n $found ]] || fail "$1 has no block that begins with \"$2\""
+    printf '%s\n' "$found"
+}
