@@ -6,6 +6,9 @@
 
 namespace korva {
 
+/// The costs of a pre-calculation's header, all of which IN_CostPreCalc fills.
+[[nodiscard]] const Columns& preCalculationCosts();
+
 /// The row of MF_Routing by which that quantity of the item is costed.
 [[nodiscard]] std::optional<Record> findRoutingFor(const std::string& item, int routing, Decimal quantity);
 
