@@ -67,9 +67,8 @@ void SelectProductionOrderCOA(int mode, const std::string& workCenter)
 
 void SelectReceiptFG()
 {
-    const Condition uncertified = VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt
-                                  && isProductionUpTo(INICAH.Date_()) && !exists(certificatesOfTransaction());
-    Browse lots = transactionLots("Select Receipt FG", uncertified);
+    Browse lots =
+        transactionLots("Select Receipt FG", receiptWaitsForCertificate() && isProductionUpTo(INICAH.Date_()));
     // The kept keys find the few receipts that no certificate names; the condition itself judges them.
     lots.from = lots.from.through(MFUR);
     runLookup(std::move(lots));

@@ -45,6 +45,11 @@ Condition isProductionUpTo(Date day)
     return INT4.Mf == 1 && isClear(INT4.Pos_) && isUsersUpTo(day);
 }
 
+Condition receiptWaitsForCertificate()
+{
+    return Condition(Sql{receiptWaitingForCertificate()});
+}
+
 Query certificatesOfTransaction()
 {
     return from(INICAH).where(INICAH.INNo == INT4.TrNo && isClear(INICAH.Void_));

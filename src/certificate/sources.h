@@ -22,6 +22,9 @@ struct Goods {
 [[nodiscard]] Condition isConversionUpTo(Date day);
 [[nodiscard]] Condition isProductionUpTo(Date day);
 
+/// Of a row of INT4: an approved finished-goods receipt of production that no certificate, but a void one, names.
+[[nodiscard]] Condition receiptWaitsForCertificate();
+
 /// The certificates that are not void and name the row of INT4.
 [[nodiscard]] Query certificatesOfTransaction();
 

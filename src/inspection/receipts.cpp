@@ -21,16 +21,12 @@ Condition hasNumber(const std::string& number)
 
 Condition lineWaitsForInspection()
 {
-    const Query quarantine = from(INL).where(INL.LocationID == INT2.LocationID && INL.QA_ == 1);
-    const Query sheets =
-        from(INIIS).where(INIIS.OrderNo == INT4.TrNo && INIIS.OrderLineNo == INT2.LineNo && isClear(INIIS.Void_));
-    return exists(quarantine) && !exists(sheets);
+    return Condition(Sql{"EXISTS (" + linesWaitingForInspection() + " AND d.LineNo = INT2.LineNo)"});
 }
 
 Condition receiptWaitsForInspection()
 {
-    return INT4.TransCode == InventoryTranscode::GoodsReceipt && INT4.Approved == 1
-           && exists(from(INT2).where(isLineOfHeader() && lineWaitsForInspection()));
+    return Condition(Sql{receiptWaitingForInspection()});
 }
 
 std::optional<Record> findReceipt(const std::string& number)

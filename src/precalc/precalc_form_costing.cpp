@@ -89,9 +89,7 @@ bool hasBlockedMachine(const Document& document)
 
 void clearCosts()
 {
-    for (const ColumnRef cost :
-         Columns{INPC.MatCost, INPC.LabCost, INPC.OHCost, INPC.TotalCost, INPC.MatCost2, INPC.LabCost2, INPC.OHCost2,
-                 INPC.TotalCost2, INPC.OHMCost, INPC.OHWCost, INPC.OHSCost})
+    for (const ColumnRef cost : preCalculationCosts())
         cost->clear();
 }
 

@@ -12,11 +12,8 @@ using UncertifiedReceiptsDb = DatabaseTest;
 TEST_F(UncertifiedReceiptsDb, FollowReceiptsTypesAndCertificates)
 {
     executeScript("INSERT INTO VQTrType (TrType, TransCode) VALUES ('FG', 5), ('GR', 1)");
-    const Condition uncertified = VQT.TransCode == InventoryTranscode::FinishedGoodsReceipt && INT4.Mf == 1
-                                  && isClear(INT4.Pos_) && INT4.Approved == 1 && isClear(INT4.Void_)
-                                  && !exists(certificatesOfTransaction());
     expectKeptAlong(
-        MFUR, inventoryTransactions().where(uncertified),
+        MFUR, from(INT4).where(receiptWaitsForCertificate()),
         {
             {"INSERT INTO INTransHdr (SiteID, Sys, TrType, TrNo, Mf, Approved) VALUES ('S', 1, 'FG', 'FG1', 1, 1)",
              {"FG1"}},

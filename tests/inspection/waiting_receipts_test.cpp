@@ -59,6 +59,26 @@ TEST_F(WaitingReceiptsDb, FollowReceiptsSheetsAndLocations)
         });
 }
 
+TEST_F(WaitingReceiptsDb, AreLinesInQualityAssuranceThatNoLiveSheetOfTheirReceiptNames)
+{
+    executeScript(R"(
+        INSERT INTO INLocation (LocationID, QA_) VALUES ('QA', 1), ('STOCK', NULL);
+        INSERT INTO INTransHdr (SiteID, Sys, TransCode, TrNo, Approved) VALUES ('S', 1, 1, 'GR1', 1), ('S', 2, 1, 'GR2', 1);
+        INSERT INTO INTransDtl (SiteID, Sys, LineNo, LocationID)
+            VALUES ('S', 1, 1, 'QA'), ('S', 1, 2, 'QA'), ('S', 1, 3, 'QA'), ('S', 1, 4, 'STOCK'), ('S', 1, 5, 'NONE'),
+                   ('S', 2, 1, 'QA'), ('S', 2, 3, 'QA');
+        INSERT INTO INItemInspectSheet (LaNo, OrderNo, OrderLineNo, Void_)
+            VALUES ('A', 'GR1', 2, 1), ('B', 'GR1', 3, 0), ('C', 'GR2', 1, NULL))");
+    const auto waiting = [](const std::string& receipt) {
+        std::vector<int> lines;
+        for (const Record& line : linesOfReceipt(receipt).where(lineWaitsForInspection()).orderBy(INT2.LineNo).rows())
+            lines.push_back(line[INT2.LineNo]);
+        return lines;
+    };
+    EXPECT_EQ(waiting("GR1"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(waiting("GR2"), (std::vector<int>{3}));
+}
+
 TEST_F(WaitingReceiptsDb, TwoWhoTakeTheLastLinesAtOnceLeaveNothingWaiting)
 {
     executeScript(R"(

@@ -31,6 +31,7 @@ void INCreate_CostPreCalcApproval(std::string_view siteID, int sys, std::string_
 // Whether it is that group's turn. The first two answer for unapproving when the approver's row is approved.
 [[nodiscard]] bool MF_InSheet_AllowedToApprove(std::string_view laNo, int approverNo, int groupNo);
 [[nodiscard]] bool MF_INItemCA_AllowedToApprove(int caNo, int approverNo, int groupNo);
+/// `approverNo` is kept for its callers' signature: a pre-calculation asks VQ_AllowedToUnapprove for unapproving.
 [[nodiscard]] bool VQ_AllowedToApprove(std::string_view siteID, int sys, std::string_view code, int approverNo,
                                        int groupNo);
 [[nodiscard]] bool VQ_AllowedToUnapprove(std::string_view siteID, int sys, std::string_view code, int groupNo);

@@ -94,24 +94,50 @@ void storeResultRows(const Document& document, const std::vector<CostedComponent
     refreshStatistics(INPCR);
 }
 
+/// A cost of the header, and what it holds of the calculation's total.
+struct HeaderCost {
+    const Field<Decimal>& column;
+    Decimal (*of)(const Costs& total);
+};
+
+const std::vector<HeaderCost>& headerCosts()
+{
+    static const std::vector<HeaderCost> costs{
+        {INPC.MatCost, [](const Costs& total) { return total.materialAtListPrices; }},
+        {INPC.LabCost, [](const Costs& total) { return total.labor; }},
+        {INPC.OHCost, [](const Costs& total) { return total.overhead(); }},
+        {INPC.TotalCost, [](const Costs& total) { return total.totalAtListPrices(); }},
+        {INPC.MatCost2, [](const Costs& total) { return total.materialAtItemCosts; }},
+        {INPC.LabCost2, [](const Costs& total) { return total.labor; }},
+        {INPC.OHCost2, [](const Costs& total) { return total.overhead(); }},
+        {INPC.TotalCost2, [](const Costs& total) { return total.totalAtItemCosts(); }},
+        {INPC.OHMCost, [](const Costs& total) { return total.machine; }},
+        {INPC.OHWCost, [](const Costs& total) { return total.workCenter; }},
+        {INPC.OHSCost, [](const Costs& total) { return total.subcontract; }},
+    };
+    return costs;
+}
+
 void storeTotals(const Document& document, const Costs& total)
 {
-    update(INPC,
-           {{INPC.MatCost, total.materialAtListPrices},
-            {INPC.LabCost, total.labor},
-            {INPC.OHCost, total.overhead()},
-            {INPC.TotalCost, total.totalAtListPrices()},
-            {INPC.MatCost2, total.materialAtItemCosts},
-            {INPC.LabCost2, total.labor},
-            {INPC.OHCost2, total.overhead()},
-            {INPC.TotalCost2, total.totalAtItemCosts()},
-            {INPC.OHMCost, total.machine},
-            {INPC.OHWCost, total.workCenter},
-            {INPC.OHSCost, total.subcontract}},
-           document.rowsIn(INPC));
+    Assignments costs;
+    for (const HeaderCost& cost : headerCosts())
+        costs.push_back({cost.column, cost.of(total)});
+    update(INPC, costs, document.rowsIn(INPC));
 }
 
 } // namespace
+
+const Columns& preCalculationCosts()
+{
+    static const Columns columns = [] {
+        Columns all;
+        for (const HeaderCost& cost : headerCosts())
+            all.push_back(cost.column);
+        return all;
+    }();
+    return columns;
+}
 
 std::optional<Record> findRoutingFor(const std::string& item, int routing, Decimal quantity)
 {

@@ -16,6 +16,7 @@ namespace DBA {
 [[nodiscard]] std::string VQ_LabelReportID(const std::string& reportId);
 
 /// The mode in which the document may be put out: the requested one for a registered report, else None.
+/// The document's number and type decide nothing; they are kept for its callers' signature and lastPermissionRequest.
 [[nodiscard]] PrintMode VQ_PermissionReportID(const std::string& reportId, const std::string& documentNumber,
                                               const std::string& documentType, PrintMode requested);
 

@@ -4,48 +4,85 @@
 #include "platform/schema/certificate.h"
 #include "platform/schema/inspection.h"
 
+#include <functional>
+
 namespace korva::DBA {
+
+namespace {
+
+/// What a kind of document takes from the tests of a specification, and how.
+struct ResultLines {
+    const Column& header;   ///< the key of the document's header
+    const Column& document; ///< the same key in its lines
+    const Column& marked;   ///< of INISPD: 1 for the tests that the kind takes
+    /// Each column of a line, with the column of INISPD that it is filled from.
+    std::vector<std::pair<ColumnRef, ColumnRef>> copied;
+    /// Lines that the document has already stay as they are; otherwise they are replaced.
+    bool keepsLines;
+    std::function<DatabaseError(const Value& key)> unknown;
+};
+
+void fillFromSpecification(const ResultLines& kind, const Value& key, std::string_view item)
+{
+    const Table& lineTable = kind.document.table();
+    atomically([&] {
+        if (!from(kind.header.table()).where(kind.header == key).forUpdate().first())
+            throw kind.unknown(key);
+        const Condition own = kind.document == key;
+        if (kind.keepsLines) {
+            if (from(lineTable).where(own).any())
+                return;
+        } else {
+            deleteFrom(lineTable, own);
+        }
+        std::vector<Record> lines;
+        for (const Record& test : from(INISPD).where(INISPD.ItemID == item && kind.marked == 1).rows()) {
+            Record& line = lines.emplace_back(lineTable).set(kind.document, key);
+            for (const auto& [to, source] : kind.copied)
+                line.set(*to, test.value(*source));
+        }
+        insertAll(lineTable, lines);
+    });
+}
+
+} // namespace
 
 void IN_InsertInspectDtl(std::string_view sheet, std::string_view item)
 {
-    atomically([&] {
-        if (!from(INIIS).where(INIIS.LaNo == sheet).forUpdate().first())
-            throw DatabaseError("There is no inspection sheet " + std::string(sheet) + ".");
-        if (from(INIISD).where(INIISD.LaNo == sheet).any())
-            return;
-        std::vector<Record> lines;
-        for (const Record& test : from(INISPD).where(INISPD.ItemID == item && INISPD.UseIS == 1).rows()) {
-            lines.emplace_back(INIISD)
-                .set(INIISD.LaNo, sheet)
-                .set(INIISD.Seq, test[INISPD.Seq])
-                .set(INIISD.No_, test[INISPD.No_])
-                .set(INIISD.Label1, test[INISPD.Label1])
-                .set(INIISD.Label2, test[INISPD.Label2])
-                .set(INIISD.InspectionStd, test[INISPD.InspectionStd]);
-        }
-        insertAll(INIISD, lines);
-    });
+    static const ResultLines sheetLines{
+        .header = INIIS.LaNo,
+        .document = INIISD.LaNo,
+        .marked = INISPD.UseIS,
+        .copied = {{INIISD.Seq, INISPD.Seq},
+                   {INIISD.No_, INISPD.No_},
+                   {INIISD.Label1, INISPD.Label1},
+                   {INIISD.Label2, INISPD.Label2},
+                   {INIISD.InspectionStd, INISPD.InspectionStd}},
+        .keepsLines = true,
+        .unknown = [](const Value& key) { return DatabaseError("There is no inspection sheet " + key.text() + "."); },
+    };
+    fillFromSpecification(sheetLines, sheet, item);
 }
 
 void IN_InsItemCaDtl(int caNo, std::string_view item)
 {
-    atomically([&] {
-        if (!from(INICAH).where(INICAH.CaNo == caNo).forUpdate().first())
-            throw DatabaseError("The certificate no longer exists.", DatabaseError::Cause::RowVanished);
-        deleteFrom(INICAD, INICAD.CaNo == caNo);
-        std::vector<Record> lines;
-        for (const Record& test : from(INISPD).where(INISPD.ItemID == item && INISPD.UseAnalyzed == 1).rows()) {
-            lines.emplace_back(INICAD)
-                .set(INICAD.CaNo, caNo)
-                .set(INICAD.Seq, test[INISPD.Seq])
-                .set(INICAD.No_, test[INISPD.No_])
-                .set(INICAD.Label1, test[INISPD.Label1])
-                .set(INICAD.Label2, test[INISPD.Label2])
-                .set(INICAD.Unit, test[INISPD.Unit])
-                .set(INICAD.InspectionStd, test[INISPD.InspectionStd]);
-        }
-        insertAll(INICAD, lines);
-    });
+    static const ResultLines certificateLines{
+        .header = INICAH.CaNo,
+        .document = INICAD.CaNo,
+        .marked = INISPD.UseAnalyzed,
+        .copied = {{INICAD.Seq, INISPD.Seq},
+                   {INICAD.No_, INISPD.No_},
+                   {INICAD.Label1, INISPD.Label1},
+                   {INICAD.Label2, INISPD.Label2},
+                   {INICAD.Unit, INISPD.Unit},
+                   {INICAD.InspectionStd, INISPD.InspectionStd}},
+        .keepsLines = false,
+        .unknown =
+            [](const Value&) {
+                return DatabaseError("The certificate no longer exists.", DatabaseError::Cause::RowVanished);
+            },
+    };
+    fillFromSpecification(certificateLines, caNo, item);
 }
 
 } // namespace korva::DBA

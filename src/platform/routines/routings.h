@@ -18,7 +18,7 @@ enum class OperationCopy {
 };
 
 /// Copies one revision of an operation with its machines, within routing `sys`. The source is named by its operation
-/// and revision numbers alone, whichever row `sys2` is.
+/// and revision numbers alone. `sys2` is kept for its callers' signature.
 void MF_CopyRoutingDtl(int sys2, int sys, int sourceOperation, int targetOperation, int sourceRevision,
                        int targetRevision, Date effective, OperationCopy mode);
 

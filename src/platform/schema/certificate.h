@@ -86,6 +86,18 @@ struct INItemCaHdrApproval : ApprovalTable {
 };
 RECORD(INItemCaHdrApproval, INICAHAP);
 
+/// Of a row of INT4, in SQL that both engines take: it is an approved finished-goods receipt of production that no
+/// certificate, but a void one, names.
+inline const std::string& receiptWaitingForCertificate()
+{
+    static const std::string sql =
+        R"(INT4.Mf = 1 AND coalesce(INT4.Pos_, 0) = 0 AND INT4.Approved = 1 AND coalesce(INT4.Void_, 0) = 0
+                   AND EXISTS (SELECT 1 FROM VQTrType AS t WHERE t.TrType = INT4.TrType AND t.TransCode = )"
+        + sqlNumber(InventoryTranscode::FinishedGoodsReceipt) + R"()
+                   AND NOT EXISTS (SELECT 1 FROM INItemCaHdr AS c WHERE c.INNo = INT4.TrNo AND coalesce(c.Void_, 0) = 0))";
+    return sql;
+}
+
 /// The approved finished-goods receipts of production that no certificate, but a void one, names.
 struct MF_UncertifiedReceipt : Table {
     FIELD(SiteID, Text, 10);
@@ -93,9 +105,7 @@ struct MF_UncertifiedReceipt : Table {
     PrimaryKey primary{{SiteID, Sys}};
     KeysOf keys{this,
                 INT4,
-                R"(INT4.Mf = 1 AND coalesce(INT4.Pos_, 0) = 0 AND INT4.Approved = 1 AND coalesce(INT4.Void_, 0) = 0
-                   AND EXISTS (SELECT 1 FROM VQTrType AS t WHERE t.TrType = INT4.TrType AND t.TransCode = 5)
-                   AND NOT EXISTS (SELECT 1 FROM INItemCaHdr AS c WHERE c.INNo = INT4.TrNo AND coalesce(c.Void_, 0) = 0))",
+                receiptWaitingForCertificate(),
                 {{INT4, {}, {INT4.TrType, INT4.TrNo, INT4.Mf, INT4.Pos_, INT4.Approved, INT4.Void_}},
                  {VQT, "INT4.TrType = NEW.TrType", {VQT.TrType, VQT.TransCode}},
                  {INICAH, "INT4.TrNo = NEW.INNo", {INICAH.INNo, INICAH.Void_}}}};

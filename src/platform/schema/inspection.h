@@ -86,6 +86,26 @@ struct INItemInspectSheetApproval : ApprovalTable {
 };
 RECORD(INItemInspectSheetApproval, INIISAP);
 
+/// Of a row of INT4, in SQL that both engines take: its lines, as d, that lie in a quality-assurance location and that
+/// no sheet, but a void one, names.
+inline const std::string& linesWaitingForInspection()
+{
+    static const std::string sql = R"(SELECT 1 FROM INTransDtl AS d JOIN INLocation AS l ON l.LocationID = d.LocationID
+                       WHERE d.SiteID = INT4.SiteID AND d.Sys = INT4.Sys AND l.QA_ = 1 AND NOT EXISTS (
+                           SELECT 1 FROM INItemInspectSheet AS s
+                           WHERE s.OrderNo = INT4.TrNo AND s.OrderLineNo = d.LineNo AND coalesce(s.Void_, 0) = 0))";
+    return sql;
+}
+
+/// Of a row of INT4, in SQL: it is an approved goods receipt with such a line.
+inline const std::string& receiptWaitingForInspection()
+{
+    static const std::string sql = "INT4.TransCode = " + sqlNumber(InventoryTranscode::GoodsReceipt)
+                                   + " AND INT4.Approved = 1 AND EXISTS (\n                       "
+                                   + linesWaitingForInspection() + ')';
+    return sql;
+}
+
 /// The approved goods receipts with a line in a quality-assurance location that no sheet, but a void one, names.
 struct MF_WaitingReceipt : Table {
     FIELD(SiteID, Text, 10);
@@ -93,11 +113,7 @@ struct MF_WaitingReceipt : Table {
     PrimaryKey primary{{SiteID, Sys}};
     KeysOf keys{this,
                 INT4,
-                R"(INT4.TransCode = 1 AND INT4.Approved = 1 AND EXISTS (
-                       SELECT 1 FROM INTransDtl AS d JOIN INLocation AS l ON l.LocationID = d.LocationID
-                       WHERE d.SiteID = INT4.SiteID AND d.Sys = INT4.Sys AND l.QA_ = 1 AND NOT EXISTS (
-                           SELECT 1 FROM INItemInspectSheet AS s
-                           WHERE s.OrderNo = INT4.TrNo AND s.OrderLineNo = d.LineNo AND coalesce(s.Void_, 0) = 0)))",
+                receiptWaitingForInspection(),
                 {{INT4, {}, {INT4.TransCode, INT4.Approved, INT4.TrNo}},
                  {INT2,
                   "INT4.SiteID = NEW.SiteID AND INT4.Sys = NEW.Sys",

@@ -69,6 +69,12 @@ enum class InventoryTranscode {
     LocationTransfer = 20,
 };
 
+/// As a literal in the SQL of a condition that the schema declares.
+inline std::string sqlNumber(InventoryTranscode code)
+{
+    return std::to_string(static_cast<int>(code));
+}
+
 /// The types of inventory transaction.
 struct VQTrType : Table {
     FIELD(TrType, Text, 5);
