@@ -50,6 +50,14 @@ const std::vector<Setting> Settings{
     {"KORVA_DemoPlant", "written by the program", "marks the demo plant; do not write it"},
 };
 
+/// Read from the environment of the program, so set for each workstation.
+const std::vector<Setting> Environment{
+    {"KORVA_LOCK_WAIT", "seconds, 60 unless set",
+     "how long a statement waits for rows that another user holds before it fails"},
+    {"KORVA_REPORT_WAIT", "seconds, 120 unless set",
+     "how long a query of a report may run before it is stopped, and the report with it"},
+};
+
 std::string describe()
 {
     std::string text = "# Settings\n\nGenerated from the list in `tests/library/settings_document.cpp`, which a check "
@@ -61,13 +69,18 @@ std::string describe()
                        "'G', 'G', '1');\n```\n\n| name | values | effect |\n|---|---|---|\n";
     for (const Setting& each : Settings)
         text += "| `" + each.name + "` | " + each.values + " | " + each.effect + " |\n";
+    text += "\nThese come from the environment of the program, as in `KORVA_REPORT_WAIT=600 korva`:\n\n"
+            "| name | values | effect |\n|---|---|---|\n";
+    for (const Setting& each : Environment)
+        text += "| `" + each.name + "` | " + each.values + " | " + each.effect + " |\n";
     return text;
 }
 
 /// The names of settings in the sources; a numbered family by its name without the number.
 std::set<std::string> namesRead()
 {
-    static const std::regex name(R"re("((MF|VQ|QRT|RPT|IN)_[A-Za-z0-9_]+|TarnelOption|KORVA_DemoPlant)")re");
+    static const std::regex name(
+        R"re("((MF|VQ|QRT|RPT|IN)_[A-Za-z0-9_]+|TarnelOption|KORVA_DemoPlant|KORVA_[A-Z_]+)")re");
     // Tables, routines and environment variables that look like settings.
     static const std::regex notSetting("VQ_(PrintButton|CR|Permission|Call|Label).*|MF_CopyRouting");
     std::set<std::string> names;
@@ -94,6 +107,8 @@ int main()
     for (const Setting& each : Settings)
         listed.insert(each.name.ends_with('N') && each.name != "MF_TOPID" ? each.name.substr(0, each.name.size() - 1)
                                                                           : each.name);
+    for (const Setting& each : Environment)
+        listed.insert(each.name);
     int faults = 0;
     const std::set<std::string> read = namesRead();
     for (const std::string& name : read)
