@@ -153,7 +153,8 @@ done | grep -v "^$opt/" | sort -u | while read -r library; do
 done | cut -d: -f1 | sort -u)
 given=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
     --no-enhances $("$source/tools/install-packages" --runtime --list) | grep -v '^ ' | sort -u)
-lacking=$(comm -23 <(echo "$needed") <(echo "$given"))
+# A build with sanitizers also needs their libraries, which no plant installs.
+lacking=$(comm -23 <(echo "$needed") <(echo "$given") | grep -Ev '^lib(asan|ubsan|tsan|lsan)[0-9]*$' || true)
 [[ -z $lacking ]] || fail "tools/install-packages --runtime lacks $lacking"
 [[ -f $opt/share/doc/korva/docs/plant.md && -f $opt/share/doc/korva/README.md ]] || fail 'the documents are not installed'
 help=$(korva --help)
