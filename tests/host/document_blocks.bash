@@ -10,3 +10,11 @@ block_of() {
     [[ -n $found ]] || fail "$1 has no block that begins with \"$2\""
     printf '%s\n' "$found"
 }
+
+# pdf_says FILE TEXT: the PDF's text holds TEXT. Read whole before matching: under pipefail a grep -q that stops at
+# the first match leaves its writer to die of a broken pipe, which fails the pipe at random.
+pdf_says() {
+    local text
+    text=$(pdftotext "$1" -)
+    [[ $text == *"$2"* ]]
+}

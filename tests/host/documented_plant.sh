@@ -261,7 +261,7 @@ by_hand() {
 }
 play sqlite reports.md 'reports=/opt/korva/share/korva/reports    # the shipped files'
 [[ $ours == "$XDG_CONFIG_DIRS/korva/reports" && ! -e $reports/our_certificate.html ]] || fail "ours is $ours"
-pdftotext certificate.pdf - | grep -q 'Riverside Certificate Of Analysis' || fail 'the changed report was not printed'
+pdf_says certificate.pdf 'Riverside Certificate Of Analysis' || fail 'the changed report was not printed'
 for engine in postgresql sqlite; do
     plant=${plants[$engine]}
     block reports.md "UPDATE VQ_PrintButtonReportFile SET ReportFile = 'our_certificate.html' WHERE ReportID = '8001201';" |
@@ -282,7 +282,7 @@ PY
 play sqlite reports.md 'sudo cp $reports/heading.html $ours/heading.html    # add <img src="logo.png"> to the copy'
 rm certificate.pdf logo.png # which the working folder would otherwise give
 eval "$(grep -m 1 'korva-script --desktop' "$docs/reports.md" | here)" >/dev/null
-pdftotext certificate.pdf - | grep -q 'Our letterhead' || fail 'the letterhead was not changed'
+pdf_says certificate.pdf 'Our letterhead' || fail 'the letterhead was not changed'
 # The logo is 24 pixels square; an image that is not found would print as a smaller icon.
 [[ $(pdfimages -list certificate.pdf | awk '$3 == "image" && $4 == 24 && $5 == 24') ]] || fail 'the logo was not printed'
 
@@ -297,7 +297,7 @@ press Print
 pdf example
 KS
 "$opt/bin/korva-script" --desktop --shots . example.ks >/dev/null
-pdftotext example.pdf - | grep -q 'Testing Item' || fail 'the example report was not printed'
+pdf_says example.pdf 'Testing Item' || fail 'the example report was not printed'
 
 # Nothing in the documents was left out.
 missing=$(blocks | sort -u | comm -23 - <(sort -u "$played"))

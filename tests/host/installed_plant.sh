@@ -124,8 +124,7 @@ eval "$(line reports.md 'reports=/opt/korva')"
 cp "$reports/certificate.html" "$reports/our_certificate.html"
 sed -i 's|<title>{{Title}}|<title>Riverside {{Title}}|' "$reports/our_certificate.html"
 eval "$(line reports.md 'korva-script --desktop')" >/dev/null
-printed=$(pdftotext certificate.pdf -)
-[[ $printed == *'Riverside Certificate Of Analysis'* ]] || fail 'the changed report was not printed'
+pdf_says certificate.pdf 'Riverside Certificate Of Analysis' || fail 'the changed report was not printed'
 for engine in on_sqlite on_postgresql; do
     block reports.md "UPDATE VQ_PrintButtonReportFile SET ReportFile = 'our_certificate.html' WHERE ReportID = '8001201';" |
         $engine >/dev/null
