@@ -86,7 +86,7 @@ void KWBSQL1::open()
 {
     if (browse_.restoresFormat)
         restoreFormat();
-    if (offersSortBy_)
+    if (!sortByChoices_.empty())
         agreeWithSortBy();
     load([this](RowPager& pager) {
         if (start_.sql().text.empty() || !pager.goTo(start_))
@@ -107,25 +107,26 @@ Condition KWBSQL1::conditions() const
 /// The column of the entry that the "Sort By:" list names; none without one.
 const Column* KWBSQL1::chosenSortField() const
 {
-    const std::vector<SortChoice> choices = offersSortBy_ ? sortChoices() : std::vector<SortChoice>{};
-    return SortByChoice >= 0 && SortByChoice < std::ssize(choices) ? &*choices[SortByChoice].field : nullptr;
+    const bool named = SortByChoice >= 0 && SortByChoice < std::ssize(sortByChoices_);
+    return named ? &*sortByChoices_[SortByChoice].field : nullptr;
+}
+
+int KWBSQL1::sortByChoiceOf(const Column* field) const
+{
+    const auto found = std::ranges::find_if(sortByChoices_,
+                                            [&](const SortChoice& choice) { return field && choice.field.is(*field); });
+    return found == sortByChoices_.end() ? -1 : static_cast<int>(found - sortByChoices_.begin());
 }
 
 /// The "Sort By:" list names the column of the order that was declared or kept for the list; else the list opens in
 /// the order of the list's first entry.
 void KWBSQL1::agreeWithSortBy()
 {
-    const std::vector<SortChoice> choices = sortChoices();
-    if (choices.empty())
+    SortByChoice = sortByChoiceOf(sort_);
+    if (SortByChoice >= 0)
         return;
-    const auto ordered =
-        std::ranges::find_if(choices, [this](const SortChoice& choice) { return sort_ && choice.field.is(*sort_); });
-    if (ordered != choices.end()) {
-        SortByChoice = static_cast<int>(ordered - choices.begin());
-        return;
-    }
     SortByChoice = 0;
-    sort_ = &*choices.front().field;
+    sort_ = &*sortByChoices_.front().field;
     direction_ = Direction::Ascending;
 }
 
@@ -275,13 +276,8 @@ void KWBSQL1::sortBy(const Column& field, Direction direction)
 {
     sort_ = &field;
     direction_ = direction;
-    if (offersSortBy_) {
-        const std::vector<SortChoice> choices = sortChoices();
-        const auto named =
-            std::ranges::find_if(choices, [&](const SortChoice& choice) { return choice.field.is(field); });
-        if (named != choices.end())
-            SortByChoice = static_cast<int>(named - choices.begin());
-    }
+    if (const int named = sortByChoiceOf(&field); named >= 0)
+        SortByChoice = named;
     if (pager_)
         load(&RowPager::goToFirst);
 }

@@ -77,7 +77,7 @@ public:
     [[nodiscard]] std::vector<SortChoice> sortChoices() const;
     /// For a search line with a "Sort By:" list, which names the entry SortByChoice of sortChoices(). The list opens
     /// in the order of the entry named, a search looks in its column, and a sort by another of them names that one.
-    void offerSortBy() { offersSortBy_ = true; }
+    void offerSortBy() { sortByChoices_ = sortChoices(); }
     int SortByChoice = 0;
 
     /// Reads the rows again, staying on the current one or, when that is gone, where it was.
@@ -135,11 +135,13 @@ private:
     [[nodiscard]] Condition searchCondition() const;
     [[nodiscard]] const Column* searchField() const;
     [[nodiscard]] const Column* chosenSortField() const;
+    /// The entry of the "Sort By:" list for that column; -1 for none.
+    [[nodiscard]] int sortByChoiceOf(const Column* field) const;
     void agreeWithSortBy();
     [[nodiscard]] int indexOf(const Column* field) const;
 
     Browse browse_;
-    bool offersSortBy_ = false;
+    std::vector<SortChoice> sortByChoices_; ///< of the "Sort By:" list; none without one
     WINDOWMANAGER* manager_ = nullptr;
     std::string formatSection_;
     std::vector<int> order_;
