@@ -1,43 +1,44 @@
 #include "platform/routines/result_lines.h"
 
 #include "platform/database/write.h"
+#include "platform/routines/documents.h"
 #include "platform/schema/certificate.h"
 #include "platform/schema/inspection.h"
-
-#include <functional>
 
 namespace korva::DBA {
 
 namespace {
 
-/// What a kind of document takes from the tests of a specification, and how.
+/// What a kind of document takes from the tests of a specification, and how. Its header and lines are those of its
+/// kind's tables.
 struct ResultLines {
-    const Column& header;   ///< the key of the document's header
-    const Column& document; ///< the same key in its lines
-    const Column& marked;   ///< of INISPD: 1 for the tests that the kind takes
+    DocumentKind kind;
+    const Column& marked; ///< of INISPD: 1 for the tests that the kind takes
     /// Each column of a line, with the column of INISPD that it is filled from.
     std::vector<std::pair<ColumnRef, ColumnRef>> copied;
     /// Lines that the document has already stay as they are; otherwise they are replaced.
     bool keepsLines;
-    std::function<DatabaseError(const Value& key)> unknown;
+    DatabaseError (*unknown)(const Value& key);
 };
 
 void fillFromSpecification(const ResultLines& kind, const Value& key, std::string_view item)
 {
-    const Table& lineTable = kind.document.table();
+    const Document document(kind.kind, {key});
+    const Table& lineTable = document.tables().lines;
     atomically([&] {
-        if (!from(kind.header.table()).where(kind.header == key).forUpdate().first())
+        if (!document.holdHeader())
             throw kind.unknown(key);
-        const Condition own = kind.document == key;
+        const Condition own = document.rowsIn(lineTable);
         if (kind.keepsLines) {
             if (from(lineTable).where(own).any())
                 return;
         } else {
             deleteFrom(lineTable, own);
         }
+        const Column& lineKey = *document.keyColumnsIn(lineTable).front();
         std::vector<Record> lines;
         for (const Record& test : from(INISPD).where(INISPD.ItemID == item && kind.marked == 1).rows()) {
-            Record& line = lines.emplace_back(lineTable).set(kind.document, key);
+            Record& line = lines.emplace_back(lineTable).set(lineKey, key);
             for (const auto& [to, source] : kind.copied)
                 line.set(*to, test.value(*source));
         }
@@ -50,8 +51,7 @@ void fillFromSpecification(const ResultLines& kind, const Value& key, std::strin
 void IN_InsertInspectDtl(std::string_view sheet, std::string_view item)
 {
     static const ResultLines sheetLines{
-        .header = INIIS.LaNo,
-        .document = INIISD.LaNo,
+        .kind = DocumentKind::InspectionSheet,
         .marked = INISPD.UseIS,
         .copied = {{INIISD.Seq, INISPD.Seq},
                    {INIISD.No_, INISPD.No_},
@@ -67,8 +67,7 @@ void IN_InsertInspectDtl(std::string_view sheet, std::string_view item)
 void IN_InsItemCaDtl(int caNo, std::string_view item)
 {
     static const ResultLines certificateLines{
-        .header = INICAH.CaNo,
-        .document = INICAD.CaNo,
+        .kind = DocumentKind::Certificate,
         .marked = INISPD.UseAnalyzed,
         .copied = {{INICAD.Seq, INISPD.Seq},
                    {INICAD.No_, INISPD.No_},
