@@ -63,7 +63,7 @@ void holdForEditing(const Document& document, Lock lock)
 }
 
 DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
-    : document_(std::move(document)), traits_(descriptionOf(document_.kind())), checks_(std::move(checks))
+    : document_(std::move(document)), description_(descriptionOf(document_.kind())), checks_(std::move(checks))
 {
 }
 
@@ -94,7 +94,7 @@ void DocumentApproval::announce(const ApprovalOutcome& outcome)
 /// The line is stored with the operation, or neither is.
 ApprovalOutcome DocumentApproval::logged(Transaction& transaction, ApprovalOutcome::LogLine line) const
 {
-    logDocumentAction(line.action, line.number, traits_.name);
+    logDocumentAction(line.action, line.number, description_.name);
     transaction.commit();
     return {.logLine = std::move(line)};
 }
@@ -125,8 +125,8 @@ ApprovalOutcome DocumentApproval::tryApprove(ApprovalOrigin origin) const
 std::optional<Refusal> DocumentApproval::checkContent(ApprovalOrigin origin, const Record& header) const
 {
     const DocumentTables& tables = document_.tables();
-    const bool testsNumber = traits_.numberTest == NumberTest::Always
-                             || (traits_.numberTest == NumberTest::OutsideForm && origin != ApprovalOrigin::Form);
+    const bool testsNumber = description_.numberTest == NumberTest::Always
+                             || (description_.numberTest == NumberTest::OutsideForm && origin != ApprovalOrigin::Form);
     if (isVoid(tables, header))
         return Refusal{"Access denied !|Another user has voided this document.", Icon::Stop};
     if (testsNumber && header[tables.number].starts_with(':'))
@@ -139,8 +139,8 @@ std::optional<Refusal> DocumentApproval::checkContent(ApprovalOrigin origin, con
 std::optional<Refusal> DocumentApproval::checkTurnToApprove(ApprovalOrigin origin, const Approver& row) const
 {
     const ApprovalRules order = rules();
-    const Icon icon = origin == ApprovalOrigin::Form ? traits_.outOfTurnOnForm : Icon::Stop;
-    if (order.sequential && order.byGroups && !traits_.groupMayApprove(document_.key(), row))
+    const Icon icon = origin == ApprovalOrigin::Form ? description_.outOfTurnOnForm : Icon::Stop;
+    if (order.sequential && order.byGroups && !description_.groupMayApprove(document_.key(), row))
         return Refusal{"Access denied !|Another group must approve first.", icon};
     if (order.sequential && !order.byGroups && predecessorIsPending(approversOf(document_), row.number))
         return Refusal{"Access denied !|Another user must approve first.", icon};
@@ -163,7 +163,8 @@ ApprovalOutcome DocumentApproval::tryUnapprove(int approverNo) const
     const Record header = document_.header().value();
     if (const std::optional<Refusal> refusal = checks_.afterUnapproval ? checks_.afterUnapproval(header) : std::nullopt)
         return refused(*refusal);
-    if (traits_.loggedUnapproval != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow)) {
+    if (description_.loggedUnapproval
+        != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow)) {
         transaction.commit();
         return {};
     }
@@ -173,10 +174,10 @@ ApprovalOutcome DocumentApproval::tryUnapprove(int approverNo) const
 std::optional<Refusal> DocumentApproval::checkTurnToUnapprove(const Approver& row) const
 {
     const ApprovalRules order = rules();
-    if (order.sequential && order.byGroups && !traits_.groupMayUnapprove(document_.key(), row))
-        return Refusal{traits_.groupMustUnapproveFirst, traits_.outOfTurnOnForm};
+    if (order.sequential && order.byGroups && !description_.groupMayUnapprove(document_.key(), row))
+        return Refusal{description_.groupMustUnapproveFirst, description_.outOfTurnOnForm};
     if (order.sequential && !order.byGroups && successorHasApproved(approversOf(document_), row.number))
-        return Refusal{"Access denied !|Another user must unapprove first.", traits_.outOfTurnOnForm};
+        return Refusal{"Access denied !|Another user must unapprove first.", description_.outOfTurnOnForm};
     return std::nullopt;
 }
 
@@ -195,7 +196,7 @@ ApprovalOutcome DocumentApproval::tryVoid() const
 
 ApprovalRules DocumentApproval::rules() const
 {
-    return approvalRules(traits_.characteristicsKey(document_.key()));
+    return approvalRules(description_.characteristicsKey(document_.key()));
 }
 
 void DocumentApproval::storeRow(const Approver& row, bool approved) const

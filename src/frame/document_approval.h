@@ -94,7 +94,7 @@ private:
     ApprovalOutcome logged(Transaction& transaction, ApprovalOutcome::LogLine line) const;
 
     Document document_;
-    const DocumentDescription& traits_;
+    const DocumentDescription& description_;
     ApprovalChecks checks_;
 };
 

@@ -16,7 +16,7 @@ bool isEditedOnForm(const DocumentTables& tables, ColumnRef field)
 
 } // namespace
 
-DocumentBackup::DocumentBackup(Document document, Record header, std::vector<const Table*> tables)
+DocumentBackup::DocumentBackup(Document document, Record header, std::span<const Table* const> tables)
     : document_(std::move(document)), header_(std::move(header))
 {
     for (const Table* table : tables)

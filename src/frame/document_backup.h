@@ -3,6 +3,7 @@
 
 #include "platform/routines/documents.h"
 
+#include <span>
 #include <vector>
 
 namespace korva {
@@ -10,7 +11,7 @@ namespace korva {
 class DocumentBackup {
 public:
     /// Inside the transaction of the form's first write: `header` as it is stored, and the document's rows in `tables`.
-    DocumentBackup(Document document, Record header, std::vector<const Table*> tables);
+    DocumentBackup(Document document, Record header, std::span<const Table* const> tables);
 
     /// Puts back the header's fields that a form edits, and the rows of those tables. False, with nothing changed,
     /// when the document is now approved, or has an approval given: what was approved stays.

@@ -109,7 +109,7 @@ void DocumentForm::keepForCancel()
         return;
     // One that another user has deleted meanwhile has nothing to put back.
     if (std::optional<Record> header = document().header())
-        backup_.emplace(document(), std::move(*header), std::vector<const Table*>(kept.begin(), kept.end()));
+        backup_.emplace(document(), std::move(*header), kept);
 }
 
 void DocumentForm::editDocument(const std::function<void()>& work)

@@ -16,6 +16,12 @@ Browse ofUsersTypes(DocumentKind kind, Browse browse)
     return browse;
 }
 
+/// The whole number by which the print names the document in the record buffer; 0 where it has none.
+int printedKey(const DocumentPrinting& printing)
+{
+    return printing.key ? printing.key->value().as<int>() : 0;
+}
+
 } // namespace
 
 DocumentList::DocumentList(DocumentKind kind, const Security& security, Browse browse, Denial denial,
@@ -70,7 +76,7 @@ void DocumentList::print()
                                .title = printing.title,
                                .documentType = printing.documentType,
                                .documentNumber = printing.number.value().text(),
-                               .documentKey = printing.key ? printing.key->value().as<int>() : 0,
+                               .documentKey = printedKey(printing),
                                .asksPermission = printing.asksPermission});
 }
 
@@ -108,8 +114,7 @@ void VoidableDocumentList::preview()
 {
     const DocumentPrinting& printing = descriptionOf(kind()).printing;
     MFPREVIEWBUTTON(printing.reportId, printing.previewTitle,
-                    printing.previewNumber ? printing.previewNumber->value().text() : "",
-                    printing.key ? printing.key->value().as<int>() : 0);
+                    printing.previewNumber ? printing.previewNumber->value().text() : "", printedKey(printing));
 }
 
 bool VoidableDocumentList::mayRenumber() const
