@@ -287,26 +287,44 @@ std::ptrdiff_t pageWith(const std::vector<std::string>& pages, const std::string
            - pages.begin();
 }
 
+/// Where row `row` of a test report begins or ends. All are of one length, so that none is the start of another.
+std::string rowTag(const char* what, int row)
+{
+    return what + std::to_string(row + 1000);
+}
+
+/// Rows `first` to `last` of a test table: of one to four lines, every fifth a pair held together by a cell that spans
+/// both, every seventh with a table inside where `nested`, and after row `tallAfter` one longer than a page.
+std::string variedRows(int first, int last, int tallAfter, bool nested)
+{
+    std::string html;
+    for (int row = first; row <= last; ++row) {
+        const std::string lines =
+            rowTag("begin", row) + "<br>" + std::string(row % 4, 'x') + "<br>" + rowTag("end", row);
+        if (row % 5 == 0)
+            html +=
+                "<tr><td rowspan=\"2\">" + rowTag("begin", row) + "</td><td>a</td></tr><tr><td>" + lines + "</td></tr>";
+        else if (nested && row % 7 == 0)
+            html +=
+                "<tr><td><table><tr><td>" + rowTag("begin", row) + "</td></tr></table></td><td>" + lines + "</td></tr>";
+        else
+            html += "<tr><td>" + std::to_string(row) + "</td><td>" + lines + "</td></tr>";
+        if (row == tallAfter) {
+            html += "<tr><td>tall</td><td>";
+            for (int line = 0; line < 90; ++line)
+                html += "tall<br>";
+            html += "tall end</td></tr>";
+        }
+    }
+    return html;
+}
+
 TEST(Pdf, KeepsEveryRowOnOnePage)
 {
     // Rows of many lines, pairs of rows held together by a cell that spans both, one row longer than a page, and a
     // heading after the table.
     PrintJob job{.title = "Sheet", .html = "<table border=\"1\"><thead><tr><th>No</th><th>Thickness</th></tr></thead>"};
-    const auto tag = [](const char* what, int row) { return what + QString::number(row + 100).toStdString(); };
-    for (int row = 1; row <= 45; ++row) {
-        const std::string lines = tag("begin", row) + "<br>" + std::string(row % 4, 'x') + "<br>" + tag("end", row);
-        if (row % 5 == 0)
-            job.html +=
-                "<tr><td rowspan=\"2\">" + tag("begin", row) + "</td><td>a</td></tr><tr><td>" + lines + "</td></tr>";
-        else
-            job.html += "<tr><td>" + std::to_string(row) + "</td><td>" + lines + "</td></tr>";
-        if (row == 40) {
-            job.html += "<tr><td>tall</td><td>";
-            for (int line = 0; line < 90; ++line)
-                job.html += "tall<br>";
-            job.html += "tall end</td></tr>";
-        }
-    }
+    job.html += variedRows(1, 45, 40, false);
     job.html += "</table><h2>Closing words</h2>";
     const TemporaryFolder folder;
     const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
@@ -319,7 +337,7 @@ TEST(Pdf, KeepsEveryRowOnOnePage)
         EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())));
     }
     for (int row = 1; row <= 45; ++row)
-        EXPECT_EQ(pageWith(pages, tag("begin", row)), pageWith(pages, tag("end", row))) << "row " << row;
+        EXPECT_EQ(pageWith(pages, rowTag("begin", row)), pageWith(pages, rowTag("end", row))) << "row " << row;
     EXPECT_THAT(pages.back(), AllOf(HasSubstr("tall end"), HasSubstr("Closing words")));
 }
 
@@ -345,30 +363,13 @@ TEST(Pdf, KeepsRowsWholeAndPagesFullThroughALongReport)
 {
     // Long enough to be laid out in many slices: rows of one to four lines, pairs of rows held together by a cell
     // that spans both, rows with a table inside, one row longer than a page, and a second table of even rows.
-    const auto tag = [](const char* what, int row) { return what + std::to_string(row + 1000); };
     PrintJob job{.title = "Sheet",
                  .html =
                      "<p>Opening words</p><table border=\"1\"><thead><tr><th>No</th><th>Thickness</th></tr></thead>"};
-    for (int row = 1; row <= 400; ++row) {
-        const std::string lines = tag("begin", row) + "<br>" + std::string(row % 4, 'x') + "<br>" + tag("end", row);
-        if (row % 5 == 0)
-            job.html +=
-                "<tr><td rowspan=\"2\">" + tag("begin", row) + "</td><td>a</td></tr><tr><td>" + lines + "</td></tr>";
-        else if (row % 7 == 0)
-            job.html +=
-                "<tr><td><table><tr><td>" + tag("begin", row) + "</td></tr></table></td><td>" + lines + "</td></tr>";
-        else
-            job.html += "<tr><td>" + std::to_string(row) + "</td><td>" + lines + "</td></tr>";
-        if (row == 300) {
-            job.html += "<tr><td>tall</td><td>";
-            for (int line = 0; line < 90; ++line)
-                job.html += "tall<br>";
-            job.html += "tall end</td></tr>";
-        }
-    }
+    job.html += variedRows(1, 400, 300, true);
     job.html += "</table><h2>Density</h2><table border=\"1\"><thead><tr><th>Density</th></tr></thead>";
     for (int row = 401; row <= 1000; ++row)
-        job.html += "<tr><td>" + tag("begin", row) + " " + tag("end", row) + " even</td></tr>";
+        job.html += "<tr><td>" + rowTag("begin", row) + " " + rowTag("end", row) + " even</td></tr>";
     job.html += "</table><p>Closing words</p>";
     const TemporaryFolder folder;
     const QString file = QString::fromStdString(folder.path() / "sheet.pdf");
@@ -384,11 +385,11 @@ TEST(Pdf, KeepsRowsWholeAndPagesFullThroughALongReport)
         EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())));
     }
     for (int row = 1; row <= 1000; ++row) {
-        const std::string begin = tag("begin", row);
+        const std::string begin = rowTag("begin", row);
         const auto shown = std::ranges::count_if(
             pages, [&](const std::string& page) { return page.find(begin) != std::string::npos; });
         EXPECT_EQ(shown, 1) << "row " << row;
-        EXPECT_EQ(pageWith(pages, begin), pageWith(pages, tag("end", row))) << "row " << row;
+        EXPECT_EQ(pageWith(pages, begin), pageWith(pages, rowTag("end", row))) << "row " << row;
     }
     // Each page between the first and the last of the even rows holds as many as the next.
     const auto evenRows = [&](std::ptrdiff_t page) {
