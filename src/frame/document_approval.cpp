@@ -4,6 +4,7 @@
 #include "platform/harbu.h"
 #include "platform/rights/users.h"
 #include "platform/routines/approval.h"
+#include "platform/routines/claims.h"
 #include "platform/routines/sheet_transfer.h"
 
 #include <algorithm>
@@ -62,6 +63,17 @@ void holdForEditing(const Document& document, Lock lock)
         throw DocumentLocked();
 }
 
+bool refusedWhileClaimed(const Document& document)
+{
+    try {
+        refuseIfClaimed(document);
+        return false;
+    } catch (const DocumentClaimed& claimed) {
+        LibraryErrors().REPORT(claimed);
+        return true;
+    }
+}
+
 DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
     : document_(std::move(document)), description_(descriptionOf(document_.kind())), checks_(std::move(checks))
 {
@@ -69,16 +81,20 @@ DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
 
 void DocumentApproval::approve(ApprovalOrigin origin) const
 {
-    announce(tryApprove(origin));
+    if (!refusedWhileClaimed(document_))
+        announce(tryApprove(origin));
 }
 
 void DocumentApproval::unapprove(int approverNo) const
 {
-    announce(tryUnapprove(approverNo));
+    if (!refusedWhileClaimed(document_))
+        announce(tryUnapprove(approverNo));
 }
 
 void DocumentApproval::makeVoid() const
 {
+    if (refusedWhileClaimed(document_))
+        return;
     if (stateOf(document_).approved)
         announce(refused(ApprovedCannotBeVoided));
     else if (confirm("Are you sure want to void this record?|Voided record cannot be restored", "Void"))

@@ -51,6 +51,10 @@ struct DocumentLocked : std::runtime_error {
 /// locking the document until the transaction ends.
 void holdForEditing(const Document& document, Lock lock = Lock::Columns);
 
+/// Before asking anything of one who would write the document: shows why another form's claim keeps it from being
+/// written, and answers true then.
+[[nodiscard]] bool refusedWhileClaimed(const Document& document);
+
 /// Where an approval is given. Only a list's is logged; an immediate one follows the saving of a new document.
 enum class ApprovalOrigin { List, Immediate, Form };
 

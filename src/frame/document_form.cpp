@@ -102,14 +102,17 @@ bool DocumentForm::hasEdits() const
     return stored() && std::ranges::any_of(tables_.header.columns(), edited);
 }
 
-void DocumentForm::keepForCancel()
+bool DocumentForm::keepForCancel()
 {
-    const std::span<const Table* const> kept = descriptionOf(kind_).keptForCancel;
-    if (!changing() || isNew() || kept.empty() || backup_ || locked())
-        return;
-    // One that another user has deleted meanwhile has nothing to put back.
-    if (std::optional<Record> header = document().header())
-        backup_.emplace(document(), std::move(*header), kept);
+    if (!editing() || !stored())
+        return true;
+    try {
+        editDocument([] {});
+        return true;
+    } catch (const std::runtime_error& failure) {
+        LibraryErrors().REPORT(failure);
+        return false;
+    }
 }
 
 void DocumentForm::editDocument(const std::function<void()>& work)
@@ -117,7 +120,6 @@ void DocumentForm::editDocument(const std::function<void()>& work)
     try {
         inTransaction([&] {
             holdForEditing(document());
-            keepForCancel();
             work();
         });
     } catch (const DocumentLocked&) {
@@ -133,7 +135,10 @@ bool DocumentForm::storeDocument()
     const auto store = [this] {
         if (changing())
             tables_.changedBy = GLO.CURRENTLOGIN;
+        const bool first = !stored();
         storeRecord();
+        if (first && claimant_)
+            claimant_->claimNew();
     };
     if (hasEdits()) {
         editDocument(store);
@@ -152,6 +157,17 @@ bool DocumentForm::storeDocument()
 
 Result DocumentForm::PRIMEUPDATE()
 {
+    // Before anything is stored, as a new document may be at once.
+    if (editing() && !claimant_)
+        claimant_.emplace(
+            [this]() -> std::optional<Document> {
+                if (!stored())
+                    return std::nullopt;
+                return document();
+            },
+            [this] { return stored(); });
+    if (deleting() && refusedWhileClaimed(document()))
+        return ResultEventDone;
     if (deleting() && !mayDelete())
         return refuseDeletion();
     const Result primed = UpdateForm::PRIMEUPDATE();
@@ -181,10 +197,36 @@ void DocumentForm::saveRecord()
         descriptionOf(kind_).createApprovalRows(saved.key(), tables_.type());
 }
 
+Result DocumentForm::TAKECOMPLETED()
+{
+    // While OK saves, a write claims nothing: the claim ends with the save.
+    struct Saving {
+        std::optional<DocumentClaimant>& claimant;
+        explicit Saving(std::optional<DocumentClaimant>& held) : claimant(held)
+        {
+            if (claimant)
+                claimant->saving(true);
+        }
+        Saving(const Saving&) = delete;
+        ~Saving()
+        {
+            if (claimant)
+                claimant->saving(false);
+        }
+    } saving(claimant_);
+    const Result completed = UpdateForm::TAKECOMPLETED();
+    // What follows the save, such as an immediate approval, is no longer the form's change.
+    claimant_.reset();
+    return completed;
+}
+
 void DocumentForm::recordSaving()
 {
     if (const char* name = descriptionOf(kind_).savedLogName)
         logDocumentAction(isNew() ? "create" : "change", tables_.number(), name);
+    // Last, as every write before it in the save's transaction is still the claim's.
+    if (claimant_)
+        claimant_->release();
 }
 
 bool DocumentForm::mayDelete() const
@@ -224,10 +266,26 @@ void DocumentForm::discardRecord()
     });
 }
 
+Result DocumentForm::TAKECLOSEEVENT()
+{
+    if (!claimant_ || response() == ResponseCompleted || !claimant_->holds())
+        return ResultContinue;
+    try {
+        if (claimant_->putBack() == PutBack::ApprovedMeanwhile)
+            message(descriptionOf(kind_).notPutBack, "Warning", Icon::Warning);
+    } catch (const std::runtime_error& failure) {
+        message(std::string("What this window changed cannot be put back now:|") + failure.what()
+                    + "|Press OK or Cancel again.",
+                "File Error", Icon::Stop);
+        return ResultEventDone;
+    }
+    return ResultContinue;
+}
+
 void DocumentForm::KILL()
 {
-    if (backup_ && response() != ResponseCompleted && !backup_->restore())
-        message(descriptionOf(kind_).notPutBack, "Warning", Icon::Warning);
+    if (claimant_ && response() != ResponseCompleted && claimant_->holds())
+        static_cast<void>(claimant_->putBack());
 }
 
 void DocumentForm::actOnSelectedRow()
@@ -247,9 +305,9 @@ void DocumentForm::reload()
     if (!RereadRow(tables_.header))
         return;
     state_ = stateOf(document());
-    // What has been approved stands, even when the approval is taken back before Cancel.
-    if (state_.hasApprovals)
-        backup_.reset();
+    // What the form itself approved stands, even when the approval is taken back before Cancel.
+    if (state_.hasApprovals && claimant_ && claimant_->holds())
+        atomically([this] { claimant_->release(); });
     afterReload();
     RESET();
 }

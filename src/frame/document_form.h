@@ -3,8 +3,8 @@
 
 #include "frame/approval_panel.h"
 #include "frame/document_approval.h"
-#include "frame/document_backup.h"
 #include "platform/harbu.h"
+#include "platform/routines/claims.h"
 
 namespace korva {
 
@@ -34,11 +34,12 @@ protected:
     void issueNumber();
 
     /// As inTransaction, but it throws DocumentLocked when someone else has approved or voided the document; the form
-    /// then drops its edits and shows the document as it is. The first on a change keeps the document for Cancel.
+    /// then drops its edits and shows the document as it is. The first write claims the document for this form until
+    /// its OK or Cancel, keeping it as the form found it; one that another form holds throws DocumentClaimed.
     void editDocument(const std::function<void()>& work);
-    /// Before a write that does not go through editDocument or storeDocument, such as another window's: on a change,
-    /// keeps the document as the form found it, for Cancel to put back.
-    void keepForCancel();
+    /// Before opening a window that writes the document, such as Detail: claims it now, or shows why it cannot be
+    /// written and answers false.
+    [[nodiscard]] bool keepForCancel();
     /// As storeRecord; edits go through editDocument. False, with nothing written, when there are no edits and the
     /// document is approved or void: what others locked is not stamped as changed by one who merely looked at it.
     bool storeDocument();
@@ -49,12 +50,16 @@ protected:
     Result INIT() override;
     /// Stores the document, stamps a changed one and its lines, and gives one that is not locked its approval rows.
     void saveRecord() override;
-    /// Logs the save of a kind whose saves are logged, with the number it was stored under.
+    /// OK: saves, and ends the form's claim on the document in the same transaction.
+    Result TAKECOMPLETED() override;
+    /// Logs the save of a kind whose saves are logged, with the number it was stored under, and ends the claim.
     void recordSaving() override;
     Result confirmDelete() override;
     /// Others see a new document once it is stored; one that they have approved or voided stays.
     void discardRecord() override;
-    /// Cancel puts a changed document back as the form found it, unless it has been approved meanwhile.
+    /// Cancel puts a claimed document back as the form found it; when that fails the form stays open and says why.
+    Result TAKECLOSEEVENT() override;
+    /// A form that closes without Cancel, as when the program ends, puts back all the same.
     void KILL() override;
     /// The record and the state have been read again, after an approval, an unapproval or a refused edit.
     virtual void afterReload() {}
@@ -78,7 +83,7 @@ private:
     const DocumentTables& tables_;
     ApprovalChecks checks_;
     DocumentState state_;
-    std::optional<DocumentBackup> backup_;
+    std::optional<DocumentClaimant> claimant_;
     bool outdated_ = false;
     Date lastDateInPeriod_;
 };

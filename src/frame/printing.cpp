@@ -3,6 +3,7 @@
 #include "platform/harbu.h"
 #include "platform/reports/registered_report.h"
 #include "platform/rights.h"
+#include "platform/routines/claims.h"
 #include "platform/schema/system.h"
 
 namespace korva {
@@ -29,6 +30,14 @@ PrintMode permittedMode(const PrintOrder& order)
 
 void PrintWithReportParameters(const PrintOrder& order)
 {
+    if (order.mode == PrintMode::Print) {
+        try {
+            DBA::refuseIfPrintedIsClaimed(order.documentType, order.documentNumber, order.documentKey);
+        } catch (const DocumentClaimed& claimed) {
+            LibraryErrors().REPORT(claimed);
+            return;
+        }
+    }
     RunPassThroughSql([&] {
         auto report = loadRegisteredReport(order.reportId);
         if (!report)

@@ -59,7 +59,8 @@ private:
 
 void runRenumbering(const Renumbering& renumbering, Caller procedure)
 {
-    RenumberingDialog(renumbering).RUN(procedure);
+    if (!refusedWhileClaimed(Document::of(renumbering.kind, tablesOf(renumbering.kind).header.buffer().current)))
+        RenumberingDialog(renumbering).RUN(procedure);
 }
 
 } // namespace korva

@@ -16,7 +16,13 @@ ResultLineForm::ResultLineForm(DocumentKind document, LineKind line, std::string
 
 Result ResultLineForm::INIT()
 {
-    return line_ == LineKind::UnfillableHeader ? ResultEventDone : ResultContinue;
+    if (line_ == LineKind::UnfillableHeader)
+        return ResultEventDone;
+    // Nobody is asked to type what could not be stored.
+    if ((editing() || deleting())
+        && refusedWhileClaimed(Document::of(document_, tablesOf(document_).lines.buffer().current)))
+        return ResultEventDone;
+    return ResultContinue;
 }
 
 void ResultLineForm::saveRecord()

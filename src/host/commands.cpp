@@ -5,6 +5,7 @@
 #include "host/sign_in_window.h"
 #include "platform/database/connection.h"
 #include "platform/database/ddl.h"
+#include "platform/routines/claims.h"
 #include "platform/runtime/text.h"
 #include "platform/schema/system.h"
 
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -171,13 +174,17 @@ std::string withoutDatabaseName(const Plant& plant, std::string text)
 void openPlant(const Plant& plant)
 {
     const std::string location = locationOf(plant);
-    if (plant.demo)
-        return isUrl(location) ? openDemoOnServer(location) : openDemoPlant(location);
-    if (!isUrl(location) && !std::filesystem::exists(location))
-        throw DatabaseError("There is no plant at " + shownFile(location)
-                            + ". Create one with \"korva init\", or try \"korva --demo\".");
-    useLocation(location);
-    requireUsableDatabase();
+    if (plant.demo) {
+        isUrl(location) ? openDemoOnServer(location) : openDemoPlant(location);
+    } else {
+        if (!isUrl(location) && !std::filesystem::exists(location))
+            throw DatabaseError("There is no plant at " + shownFile(location)
+                                + ". Create one with \"korva init\", or try \"korva --demo\".");
+        useLocation(location);
+        requireUsableDatabase();
+    }
+    // Nobody waits on a document that a form which is gone was changing.
+    putBackAbandonedClaims();
 }
 
 void createPlant(const Plant& plant, const User& administrator, const PlantNames& names)
@@ -209,6 +216,36 @@ void changePassword(const Plant& plant, const std::string& login)
     openPlant(plant);
     setPassword(login, readNewPassword(login));
     std::cout << login << " has a new password.\n";
+}
+
+} // namespace korva
+
+namespace korva {
+
+void listDocumentClaims(const Plant& plant)
+{
+    openPlant(plant);
+    const std::vector<ClaimRow> claims = listClaims();
+    if (claims.empty()) {
+        std::cout << "No document is being changed.\n";
+        return;
+    }
+    std::cout << "Claim  Document         Kind                         Login         Workstation           Since\n";
+    for (const ClaimRow& claim : claims) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%5d  %-15s  %-27s  %-12s  %-20s  %s\n", claim.id, claim.number.c_str(),
+                      claim.kind.c_str(), claim.login.c_str(), claim.workstation.c_str(), claim.since.text().c_str());
+        std::cout << line;
+    }
+}
+
+void endDocumentClaim(const Plant& plant, int claim)
+{
+    openPlant(plant);
+    const char* who = std::getenv("USER");
+    if (!endClaim(claim, who && *who ? who : "the plant's owner"))
+        throw std::runtime_error("There is no claim " + std::to_string(claim) + ". \"korva claims\" lists them.");
+    std::cout << "Claim " << claim << " has ended, and its document is as before the change.\n";
 }
 
 } // namespace korva

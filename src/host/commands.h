@@ -27,4 +27,9 @@ void createPlant(const Plant& plant, const User& administrator, const PlantNames
 void addSignIn(const Plant& plant, const User& user);
 void changePassword(const Plant& plant, const std::string& login);
 
+/// Prints the claims on documents being changed, each with its number.
+void listDocumentClaims(const Plant& plant);
+/// Puts back the document of that claim, and logs who ended it.
+void endDocumentClaim(const Plant& plant, int claim);
+
 } // namespace korva

@@ -62,6 +62,13 @@ int main(int argc, char** argv)
     CLI::App& password = *users.add_subcommand("password", "Give a user a new password");
     password.add_option("LOGIN", user.login)->required();
 
+    CLI::App& claims = *program.add_subcommand(
+        "claims", "List the documents that forms are changing, after putting back those whose forms are gone");
+    int claim = 0;
+    CLI::App& endClaim = *claims.add_subcommand(
+        "end", "Put back the document of claim NUMBER as its Cancel would, when its holder cannot be reached");
+    endClaim.add_option("NUMBER", claim, "The claim's number, as korva claims lists it")->required();
+
     CLI11_PARSE(program, argc, argv);
     try {
         if (init)
@@ -70,6 +77,10 @@ int main(int argc, char** argv)
             addSignIn(plant, user);
         else if (password)
             changePassword(plant, user.login);
+        else if (endClaim)
+            endDocumentClaim(plant, claim);
+        else if (claims)
+            listDocumentClaims(plant);
         else
             runWorkstation(plant, argv[0]);
         return EXIT_SUCCESS;

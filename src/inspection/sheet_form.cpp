@@ -106,8 +106,11 @@ Result SheetForm::INIT()
         return result;
     size.setCaption(configured("MF_ItemSpecLabel4").text());
 
-    if (!isNew() && findReceipt(INIIS.OrderNo())) {
-        if (const std::optional<ReceivedGoods> goods = findReceivedGoods(INIIS.OrderNo(), INIIS.OrderLineNo())) {
+    if (!isNew()) {
+        // A receipt deleted whole takes its line with it.
+        const bool hasReceipt = findReceipt(INIIS.OrderNo()).has_value();
+        if (const std::optional<ReceivedGoods> goods =
+                hasReceipt ? findReceivedGoods(INIIS.OrderNo(), INIIS.OrderLineNo()) : std::nullopt) {
             received = *goods;
             if (!locked())
                 refreshFromReceipt();

@@ -101,8 +101,8 @@ void PreCalcForm::addCostingRules()
     simulateButton.onAccepted([this] { return simulate(); });
     detailButton.onAccepted([this] {
         // Its result rows can be changed and deleted there.
-        atomically([this] { keepForCancel(); });
-        call([] { TINCostPreCalcResult(INPC.SiteID(), INPC.Sys()); });
+        if (keepForCancel())
+            call([] { TINCostPreCalcResult(INPC.SiteID(), INPC.Sys()); });
     });
 }
 

@@ -1,6 +1,7 @@
 // One row of a pre-calculation's result, for the suite's other programs to keep by hand.
 #include "platform/harbu.h"
 #include "platform/routines/currency.h"
+#include "platform/routines/documents.h"
 #include "platform/schema/precalc.h"
 #include "precalc/windows.h"
 
@@ -56,6 +57,28 @@ private:
     {
         currency = homeCurrency();
         parentName = from(INI26).where(INI26.ItemID == INPCR.Parent()).value(INI26.Description);
+        return ResultContinue;
+    }
+
+    /// Another form may be changing the pre-calculation.
+    static void holdDocument()
+    {
+        static_cast<void>(Document::of(DocumentKind::PreCalculation, INPCR.buffer().current).holdHeader());
+    }
+
+    void saveRecord() override
+    {
+        holdDocument();
+        storeRecord();
+    }
+
+    Result confirmDelete() override
+    {
+        inTransaction([] {
+            holdDocument();
+            DeleteRow(INPCR);
+        });
+        finish(ResponseCompleted);
         return ResultContinue;
     }
 

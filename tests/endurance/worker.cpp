@@ -18,6 +18,7 @@ constexpr std::string_view Refusals[]{
     "Access denied !|Another user has voided this document.",
     "Access denied !|Cannot create Location Transfer due to insufficient stock.",
     "Another user has approved or voided this document.",
+    "Another user has changed ",
     "Cannot void approved transaction",
     "A record with the same key already exists in INItemInspectSheet.", // both took one receipt line
 };
@@ -144,7 +145,10 @@ bool Worker::isRefused()
     const std::optional<std::string> text = person_.message();
     if (!text)
         return false;
-    if (std::ranges::none_of(Refusals, [&](std::string_view refusal) { return text->starts_with(refusal); }))
+    // Another user's form is changing the document: its number comes first.
+    const bool claimed = text->find(" is being changed by ") != std::string::npos;
+    if (!claimed
+        && std::ranges::none_of(Refusals, [&](std::string_view refusal) { return text->starts_with(refusal); }))
         throw script::Failure("a refusal that another user's work accounts for", *text);
     person_.does({{"message", *text}});
     return true;

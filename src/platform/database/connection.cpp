@@ -5,11 +5,15 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 namespace korva {
 
@@ -79,6 +83,17 @@ public:
         }
         executeScript(depth > 0 ? "RELEASE " + savepoint(depth) : "COMMIT");
         depth_ = depth;
+        if (depth > 0)
+            return;
+        for (auto& pending : std::exchange(committed_, {}))
+            pending.second();
+    }
+
+    void whenCommitted(std::function<void()> action)
+    {
+        if (depth_ == 0)
+            throw std::logic_error("whenCommitted outside a transaction");
+        committed_.emplace_back(depth_, std::move(action));
     }
 
     void rollback(int depth) noexcept
@@ -94,6 +109,7 @@ public:
             close();
         }
         depth_ = depth;
+        std::erase_if(committed_, [depth](const auto& pending) { return pending.first > depth; });
         if (driver_ || depth == 0)
             failure_.reset();
     }
@@ -179,6 +195,8 @@ private:
     int generation_ = 0;
     int depth_ = 0;                        ///< open transactions
     std::optional<DatabaseError> failure_; ///< why the innermost of them can only be rolled back
+    /// What runs after the outermost commit, each with the number of transactions that were open when it was given.
+    std::vector<std::pair<int, std::function<void()>>> committed_;
 };
 
 Connection& connection()
@@ -305,6 +323,75 @@ void lockUntilCommit(std::string_view name)
     // On SQLite a writing transaction already excludes all others.
     if (engine() == Engine::PostgreSQL)
         execute({"SELECT pg_advisory_xact_lock(hashtext(current_schema()), hashtext(?))", {name}});
+}
+
+void whenCommitted(std::function<void()> action)
+{
+    connection().whenCommitted(std::move(action));
+}
+
+namespace {
+
+/// When the process began, in clock ticks since the machine started; empty when it does not run.
+std::string processStart(long pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return {};
+    // The name, in parentheses, may hold blanks; the 22nd field is the start.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 22 && fields >> field; ++number) {
+    }
+    return field;
+}
+
+std::string hostName()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+} // namespace
+
+std::string connectionHolder()
+{
+    if (engine() == Engine::PostgreSQL)
+        return execute({"SELECT 'session ' || CAST(pg_backend_pid() AS TEXT) || ' ' || "
+                        "CAST(CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000 AS BIGINT) AS TEXT)"})
+            .first()
+            .text();
+    static const std::string own =
+        "process " + hostName() + ' ' + std::to_string(getpid()) + ' ' + processStart(getpid());
+    return own;
+}
+
+bool holderHasEnded(const std::string& holder)
+{
+    std::istringstream words(holder);
+    std::string kind;
+    words >> kind;
+    if (kind == "session" && engine() == Engine::PostgreSQL) {
+        long pid = 0;
+        std::string started;
+        words >> pid >> started;
+        const ResultSet now =
+            execute({"SELECT CAST(CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000 AS BIGINT) AS TEXT), "
+                     "CASE WHEN EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid = ?) THEN 1 ELSE 0 END",
+                     {pid}});
+        // A server that started again has ended every session of before, whose numbers it may give anew.
+        return now.rows.at(0).at(0).text() != started || now.rows.at(0).at(1).integer() == 0;
+    }
+    if (kind == "process" && engine() == Engine::SQLite) {
+        std::string host;
+        long pid = 0;
+        std::string started;
+        words >> host >> pid >> started;
+        return host == hostName() && processStart(pid) != started;
+    }
+    return false;
 }
 
 Timestamp serverTime()

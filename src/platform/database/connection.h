@@ -98,6 +98,17 @@ auto atomically(Work&& work)
 /// Inside a transaction: waits until no other transaction holds the lock of that name, and holds it to the end.
 void lockUntilCommit(std::string_view name);
 
+/// Inside a transaction: runs `action` once the outermost transaction has committed, and never when the part of it
+/// in which this was called is rolled back.
+void whenCommitted(std::function<void()> action);
+
+/// Names this thread's connection so that another process can tell whether it still runs: on PostgreSQL its server
+/// session, on SQLite its process on this machine.
+[[nodiscard]] std::string connectionHolder();
+/// Whether the connection that `connectionHolder` named then has ended for good. One that cannot be told, such as a
+/// process on another machine, has not.
+[[nodiscard]] bool holderHasEnded(const std::string& holder);
+
 /// While it lives, a statement of this thread that runs longer than `limit` fails with Cause::TimedOut.
 class StatementLimit {
 public:

@@ -52,6 +52,27 @@ Column::Column(Table* table, std::string_view name, ValueType type)
     table->columns_->emplace_back(*this);
 }
 
+ColumnsOf::ColumnsOf(Table* table, const Table& base) : base(base)
+{
+    for (const ColumnRef column : base.columns())
+        copies.push_back(std::make_unique<Column>(table, column->name(), column->type()));
+}
+
+const Column& ColumnsOf::operator[](const Column& column) const
+{
+    if (column.table().name() != base.name())
+        throw std::logic_error(column.label() + " is not a column of " + std::string(base.name()));
+    return *copies.at(column.index());
+}
+
+Columns ColumnsOf::keyAfter(const Column& first) const
+{
+    Columns key{first};
+    for (const ColumnRef column : base.primaryKey().columns)
+        key.push_back((*this)[*column]);
+    return key;
+}
+
 std::string Column::label() const
 {
     return std::string(table_.prefix()) + ':' + std::string(name_);

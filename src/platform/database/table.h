@@ -212,6 +212,21 @@ struct KeysOf {
     std::vector<Source> sources;
 };
 
+/// Gives its table, after the columns declared before it, every column of `base` under the same name and type, so
+/// that rows of `base` can be copied into it and back whole, inside the database.
+struct ColumnsOf {
+    ColumnsOf(Table* table, const Table& base);
+    ColumnsOf(const ColumnsOf&) = delete;
+
+    /// The table's column that copies `column` of the base.
+    [[nodiscard]] const Column& operator[](const Column& column) const;
+    /// `first`, then the copies of the base's primary key.
+    [[nodiscard]] Columns keyAfter(const Column& first) const;
+
+    const Table& base;
+    std::vector<std::unique_ptr<Column>> copies;
+};
+
 class Table {
 public:
     /// A second record of an already declared name is one more buffer and alias for the same table.

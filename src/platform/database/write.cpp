@@ -100,6 +100,15 @@ void insertRows(const Table& table, std::span<const Record> rows)
     runWrite(table, sql, [&](const DatabaseError& error) { return missingParent(error, table, rows); });
 }
 
+const Column& sameNamed(const Table& table, const Column& column)
+{
+    const auto found =
+        std::ranges::find_if(table.columns(), [&](ColumnRef mine) { return mine->name() == column.name(); });
+    if (found == table.columns().end())
+        throw std::logic_error(std::string(table.name()) + " has no column " + std::string(column.name()));
+    return **found;
+}
+
 int updateRows(const Table& table, const Assignments& values, const Condition& where)
 {
     const Record assigned = withValues(table, Record(table), values);
@@ -198,6 +207,28 @@ void insertAll(const Table& table, const std::vector<Record>& rows)
             fireTriggers(table, nullptr, &row);
     }
     transaction.commit();
+}
+
+int copyRows(const Table& into, const Table& source, const Condition& where, const Assignments& constants)
+{
+    if (hasTriggers(into))
+        throw std::logic_error("Rows are copied only into tables without triggers of the program");
+    std::vector<std::string> selected;
+    Sql sql;
+    for (const ColumnRef column : into.columns()) {
+        const auto given = std::ranges::find_if(
+            constants, [&](const Assignment& constant) { return &counterpart(into, *constant.column) == &*column; });
+        if (given != constants.end()) {
+            selected.push_back("?");
+            sql.values.push_back(storedParameter(*column, given->value));
+        } else {
+            selected.push_back(qualifiedName(sameNamed(source, *column)));
+        }
+    }
+    sql.text = "INSERT INTO " + sqlName(into) + " (" + nameList(into.columns()) + ") SELECT " + joined(selected, ", ")
+               + " FROM " + aliasedName(source);
+    return runWrite(into, sql += whereClause(source, where),
+                    [&](const DatabaseError& error) { return DatabaseError(error.what(), error.cause()); });
 }
 
 void refreshStatistics(const Table& table)

@@ -20,6 +20,11 @@ Record insertInto(const Table& table, const Assignments& values);
 /// Many whole rows in few statements. Their keys must be complete.
 void insertAll(const Table& table, const std::vector<Record>& rows);
 
+/// Inside the database, with no row passing through the program: inserts into `into` the rows of `source` that
+/// `where` selects, each column from the column of `source` of the same name, or from `constants`. `into` may have no
+/// triggers of the program. Answers how many rows it copied.
+int copyRows(const Table& into, const Table& source, const Condition& where, const Assignments& constants = {});
+
 /// Tells PostgreSQL's planner what a bulk write left in the table at once, rather than when the server next analyses
 /// it by itself, so that reading the rows back joins each by its key rather than comparing it with all others.
 void refreshStatistics(const Table& table);

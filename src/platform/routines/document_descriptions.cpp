@@ -26,6 +26,7 @@ bool certificateGroupMayAct(Key key, const Approver& row)
     return DBA::MF_INItemCA_AllowedToApprove(key[0].as<int>(), row.number, row.group);
 }
 
+constexpr std::array<const Table*, 1> SheetLines{&INIISD};
 constexpr std::array<const Table*, 1> CertificateLines{&INICAD};
 constexpr std::array<const Table*, 2> PreCalculationWork{&INPCD, &INPCR};
 
@@ -63,8 +64,8 @@ constexpr std::array<DocumentDescription, 3> Descriptions{{
      .outOfTurnOnForm = Icon::Warning,
      .groupMustUnapproveFirst = "Access denied !|Another user must unapprove first.",
      .approverHeader = "Approver ID",
-     .keptForCancel = {},
-     .notPutBack = nullptr,
+     .keptForCancel = SheetLines,
+     .notPutBack = "This sheet has been approved meanwhile.|Its earlier results cannot be put back.",
      .keyOfCode = [](int, std::string_view laNo) { return std::vector<Value>{laNo}; },
      .createApprovalRows =
          [](Key key, const std::string& type) { DBA::MF_CreateINItemInspectSheetApproval(key[0].text(), type); },

@@ -47,10 +47,10 @@ struct DocumentDescription {
     Icon outOfTurnOnForm;        ///< a list's refusals all have the stop icon
     const char* groupMustUnapproveFirst;
     const char* approverHeader;
-    /// The tables besides the header that a form writes before OK, which Cancel puts back with the header's fields;
-    /// empty for a kind whose form writes nothing before OK that Cancel should undo.
+    /// The tables besides the header that a form, its line forms or the routines it calls write before OK, which a
+    /// claim keeps and Cancel puts back with the header's fields.
     std::span<const Table* const> keptForCancel;
-    const char* notPutBack; ///< why Cancel leaves a document as it is now, when it was approved meanwhile
+    const char* notPutBack; ///< why Cancel leaves a document as it is now, when the form itself approved it
 
     /// The key of the document that GETDETAILAPPROVED names by a number and a text.
     std::vector<Value> (*keyOfCode)(int numberKey, std::string_view textKey);

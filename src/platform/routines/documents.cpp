@@ -1,5 +1,7 @@
 #include "platform/routines/documents.h"
 
+#include "platform/routines/claims.h"
+
 namespace korva {
 
 Document Document::of(DocumentKind kind, const Record& row)
@@ -26,7 +28,10 @@ std::optional<Record> Document::header() const
 
 std::optional<Record> Document::holdHeader(Lock lock) const
 {
-    return from(tables().header).where(rowsIn(tables().header)).forUpdate(lock).first();
+    std::optional<Record> header = from(tables().header).where(rowsIn(tables().header)).forUpdate(lock).first();
+    if (header)
+        admitWriter(*this);
+    return header;
 }
 
 } // namespace korva

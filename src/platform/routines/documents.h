@@ -47,7 +47,8 @@ public:
     [[nodiscard]] Condition rowsIn(const Table& table) const;
     [[nodiscard]] std::optional<Record> header() const;
     /// Inside a transaction: the header, which nobody else can change until it ends. Whoever changes a document or its
-    /// approval rows takes this first, so that they take turns. Whoever deletes it says so.
+    /// approval rows takes this first, so that they take turns. Whoever deletes it says so. It refuses a document that
+    /// another form has claimed, and claims it for the form on this thread that changes it (claims.h).
     [[nodiscard]] std::optional<Record> holdHeader(Lock lock = Lock::Columns) const;
 
 private:

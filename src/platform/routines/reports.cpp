@@ -1,6 +1,7 @@
 #include "platform/routines/reports.h"
 
 #include "platform/database/write.h"
+#include "platform/routines/claims.h"
 #include "platform/routines/document_descriptions.h"
 #include "platform/schema/reports.h"
 
@@ -46,15 +47,47 @@ PermissionRequest lastPermissionRequest()
     return lastRequest;
 }
 
+namespace {
+
+Condition printedHeaders(const DocumentDescription& description, const std::string& documentNumber, int documentKey)
+{
+    const DocumentPrinting& printing = description.printing;
+    const Condition byNumber = printing.markedByNumber ? printing.number == documentNumber : Condition();
+    const Condition byKey = printing.key ? *printing.key == documentKey : Condition();
+    return byNumber && byKey;
+}
+
+std::vector<Document> printedDocuments(const DocumentDescription& description, const std::string& documentNumber,
+                                       int documentKey)
+{
+    std::vector<Document> documents;
+    for (const Record& header :
+         from(description.tables.header).where(printedHeaders(description, documentNumber, documentKey)).rows())
+        documents.push_back(Document::of(description.kind, header));
+    return documents;
+}
+
+} // namespace
+
 void MarkDocumentPrinted(const std::string& documentType, const std::string& documentNumber, int documentKey)
 {
     const DocumentDescription* description = describedByPrintType(documentType);
     if (!description)
         return;
-    const DocumentPrinting& printing = description->printing;
-    const Condition byNumber = printing.markedByNumber ? printing.number == documentNumber : Condition();
-    const Condition byKey = printing.key ? *printing.key == documentKey : Condition();
-    update(description->tables.header, {{description->tables.printed, 1}}, byNumber && byKey);
+    atomically([&] {
+        // A document that another form is changing is not marked, as it was not printed.
+        for (const Document& document : printedDocuments(*description, documentNumber, documentKey))
+            static_cast<void>(document.holdHeader(Lock::Keys));
+        update(description->tables.header, {{description->tables.printed, 1}},
+               printedHeaders(*description, documentNumber, documentKey));
+    });
+}
+
+void refuseIfPrintedIsClaimed(const std::string& documentType, const std::string& documentNumber, int documentKey)
+{
+    if (const DocumentDescription* description = describedByPrintType(documentType))
+        for (const Document& document : printedDocuments(*description, documentNumber, documentKey))
+            refuseIfClaimed(document);
 }
 
 } // namespace korva::DBA

@@ -32,6 +32,8 @@ struct PermissionRequest {
 /// Sets `Printed` of an inspection sheet ("MFS", by its number), a certificate ("MFC", by its key) or a
 /// pre-calculation ("INPC", by its site as the number and its key). Other types of document keep no such mark.
 void MarkDocumentPrinted(const std::string& documentType, const std::string& documentNumber, int documentKey);
+/// Before printing: throws DocumentClaimed when another form is changing the document that the print would mark.
+void refuseIfPrintedIsClaimed(const std::string& documentType, const std::string& documentNumber, int documentKey);
 
 } // namespace DBA
 } // namespace korva

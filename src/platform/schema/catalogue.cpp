@@ -4,6 +4,7 @@
 #include "platform/schema/approval.h"
 #include "platform/schema/calendar.h"
 #include "platform/schema/certificate.h"
+#include "platform/schema/claims.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/exception_log.h"
 #include "platform/schema/finance.h"
@@ -23,4 +24,12 @@
 const korva::Table& korva::workCenterTable()
 {
     return MFW;
+}
+
+const korva::MF_ClaimKept& korva::keptRowsOf(const Table& table)
+{
+    for (const MF_ClaimKept* kept : {&MFCK1, &MFCK2, &MFCK3, &MFCK4, &MFCK5, &MFCK6, &MFCK7})
+        if (kept->rows.base.name() == table.name())
+            return *kept;
+    throw std::logic_error("No claim keeps the rows of " + std::string(table.name()));
 }
