@@ -1,5 +1,8 @@
 // Processes that work on the same documents at once, and processes that are killed while they do.
 #include "endurance/worker.h"
+#include "platform/routines/claims.h"
+#include "platform/routines/document_descriptions.h"
+#include "platform/schema/claims.h"
 #include "platform/schema/exception_log.h"
 #include "support/invariants.h"
 #include "support/long_run.h"
@@ -9,8 +12,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <thread>
 
 namespace korva::endurance {
@@ -136,6 +141,83 @@ TEST_F(EnduranceDb, AChangeAndItsLogLineAreStoredTogether)
             const std::vector<Value> header = from(tables.header).where(tables.number == number).first()->values();
             const bool stored = std::ranges::count(header, remark, &Value::text) == 1;
             EXPECT_EQ(changesLogged(), before + (stored ? 1 : 0)) << paperwork.list << " killed at " << killAt;
+        }
+    }
+    requireSoundPlant();
+}
+
+/// The header and every table that a change writes before OK, row by row, as the database holds them now.
+std::vector<std::vector<Value>> documentRows(DocumentKind kind, const std::string& number)
+{
+    const DocumentTables& tables = tablesOf(kind);
+    const std::optional<Record> header = from(tables.header).where(tables.number == number).first();
+    if (!header)
+        return {};
+    const Document document = Document::of(kind, *header);
+    std::vector<std::vector<Value>> rows{header->values()};
+    for (const Table* table : descriptionOf(kind).keptForCancel) {
+        Query kept = from(*table).where(document.rowsIn(*table));
+        for (const ColumnRef column : table->primaryKey().columns)
+            kept = kept.orderBy(*column);
+        for (const Record& row : kept.rows())
+            rows.push_back(row.values());
+    }
+    return rows;
+}
+
+/// What another workstation finds once it opens the plant: a killed process's session may take a moment to end.
+void openPlantAgain()
+{
+    for (int tries = 0; tries < 600 && (putBackAbandonedClaims(), from(MFDCL).any()); ++tries)
+        std::this_thread::sleep_for(50ms);
+}
+
+/// Killed at a random moment of a change that writes before OK, or of its OK or Cancel, each document is found, once
+/// the plant is opened again, as its last OK or Cancel left it, and nobody's claim is left in the way.
+TEST_F(EnduranceDb, ChangesKilledBeforeOkArePutBack)
+{
+    const int rounds = isLongRun() ? 25 : 4;
+    // What each change writes before OK: a result through the line form, or another batch with its costs.
+    const std::map<DocumentKind, std::vector<script::Words>> changes{
+        {DocumentKind::Certificate, {{"doubleclick"}, {"type", "Result", "RESULT"}, {"press", "OK"}}},
+        {DocumentKind::PreCalculation,
+         {{"type", "Inventory Quantity", "RESULT"}, {"press", "Apply"}, {"press", "Simulate Cost"}}},
+        {DocumentKind::InspectionSheet, {{"doubleclick"}, {"type", "Sample 1", "RESULT"}, {"press", "OK"}}},
+    };
+    for (const Paperwork& paperwork : allPaperwork()) {
+        std::string number;
+        ASSERT_TRUE(inProcesses(1, [&](int) {
+            if (!Worker(journal, 0).create(paperwork))
+                throw std::runtime_error("No new document was made in " + paperwork.list);
+        }));
+        number = from(tablesOf(paperwork.kind).header).max(tablesOf(paperwork.kind).number);
+        std::vector<std::vector<Value>> lastLeft = documentRows(paperwork.kind, number);
+        const char* logName = descriptionOf(paperwork.kind).savedLogName;
+        const auto changesLogged = [&] {
+            return from(VQEL).where(VQEL.EventStr == "Supervisor (QC1) change transaction no " + number).count();
+        };
+        for (int round = 0; round < rounds; ++round) {
+            // Only a save that is logged tells afterwards whether an OK that was cut short went through.
+            const bool pressesOk = logName && round % 2 == 0;
+            const int logged = changesLogged();
+            static_cast<void>(inProcesses(1, [&](int) {
+                Person person("QC1");
+                person.does({{"open", paperwork.list}, {"sort", "No"}, {"type", "Search", number}, {"row", number}});
+                person.does({{"press", "Change"}});
+                killAtRandomMoment(journal, 1000 * static_cast<int>(paperwork.kind) + round);
+                for (script::Words step : changes.at(paperwork.kind)) {
+                    std::ranges::replace(step, std::string("RESULT"), std::to_string(200 + round));
+                    person.does({step});
+                }
+                person.does({{"press", pressesOk ? "OK" : "Cancel"}});
+                observeStatements(nullptr);
+            }));
+            openPlantAgain();
+            EXPECT_FALSE(from(MFDCL).any()) << paperwork.list << ", round " << round;
+            const std::vector<std::vector<Value>> now = documentRows(paperwork.kind, number);
+            if (changesLogged() > logged)
+                lastLeft = now;
+            EXPECT_EQ(now, lastLeft) << paperwork.list << ", round " << round;
         }
     }
     requireSoundPlant();

@@ -18,12 +18,12 @@ public:
     void work();
     /// Takes two documents of each kind through every deed, none of which may be refused.
     void workThroughEverything();
+    /// The number of the new document; nothing when another user was quicker.
+    std::optional<std::string> create(const Paperwork& paperwork);
 
 private:
     [[nodiscard]] int below(int limit);
     void become(const std::string& login);
-    /// The number of the new document; nothing when another user was quicker.
-    std::optional<std::string> create(const Paperwork& paperwork);
     /// These three answer whether the deed was acknowledged.
     bool actOn(const Paperwork& paperwork, const std::string& number, Verb verb);
     bool actInList(const Deed& deed);
