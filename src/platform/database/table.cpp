@@ -52,6 +52,11 @@ Column::Column(Table* table, std::string_view name, ValueType type)
     table->columns_->emplace_back(*this);
 }
 
+Drawn::Drawn(const Column& drawn) : column(drawn)
+{
+    const_cast<Table&>(column.table()).drawn_ = &column;
+}
+
 ColumnsOf::ColumnsOf(Table* table, const Table& base) : base(base)
 {
     for (const ColumnRef column : base.columns())

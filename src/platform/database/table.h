@@ -212,6 +212,15 @@ struct KeysOf {
     std::vector<Source> sources;
 };
 
+/// Makes the column, the whole primary key of its table, a number that PostgreSQL draws from a sequence of its own, so
+/// that drawing one (drawnNumber) never waits for another transaction; SQLite's writers take turns anyway.
+struct Drawn {
+    explicit Drawn(const Column& column);
+    Drawn(const Drawn&) = delete;
+
+    const Column& column;
+};
+
 /// Gives its table, after the columns declared before it, every column of `base` under the same name and type, so
 /// that rows of `base` can be copied into it and back whole, inside the database.
 struct ColumnsOf {
@@ -245,6 +254,8 @@ public:
     [[nodiscard]] std::string_view viewSelect() const { return select_; }
     /// Null unless the database keeps the table's rows by itself.
     [[nodiscard]] const KeysOf* keysOf() const { return keysOf_; }
+    /// Null unless the table's key is Drawn.
+    [[nodiscard]] const Column* drawnColumn() const { return drawn_; }
 
     /// This thread's.
     [[nodiscard]] RecordBuffer& buffer() const;
@@ -259,11 +270,13 @@ private:
     friend struct Remark;
     friend struct ViewOf;
     friend struct KeysOf;
+    friend struct Drawn;
 
     std::string_view name_;
     std::string_view prefix_;
     std::string_view select_;
     const KeysOf* keysOf_ = nullptr;
+    const Column* drawn_ = nullptr;
     std::size_t number_;
     std::shared_ptr<Columns> columns_;
     const Key* primaryKey_ = nullptr;

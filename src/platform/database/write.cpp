@@ -209,6 +209,18 @@ void insertAll(const Table& table, const std::vector<Record>& rows)
     transaction.commit();
 }
 
+int drawnNumber(const Field<int>& column)
+{
+    if (column.table().drawnColumn() != &column)
+        throw std::logic_error(column.label() + " is not drawn");
+    if (engine() == Engine::SQLite)
+        return drawNumber(column, {}).as<int>();
+    std::string name = sqlName(column);
+    name = name.substr(1, name.size() - 2);
+    return static_cast<int>(
+        execute({"SELECT nextval(pg_get_serial_sequence(?, ?))", {sqlName(column.table()), name}}).first().integer());
+}
+
 int copyRows(const Table& into, const Table& source, const Condition& where, const Assignments& constants)
 {
     if (hasTriggers(into))

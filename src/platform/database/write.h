@@ -41,6 +41,9 @@ void upsert(const Table& table, const Assignments& values);
 /// column until it ends.
 [[nodiscard]] int nextNumber(const Field<int>& column, const Condition& scope = {});
 
+/// A new number of a Drawn column, which no other transaction is given; drawing it waits for nobody.
+[[nodiscard]] int drawnNumber(const Field<int>& column);
+
 /// Declared as a constant beside the routines. It runs after each row that this file's functions write to the table,
 /// in the writing transaction, and refuses the write by throwing. `before` is null for an insert, `after` for a delete.
 /// What a relation cascades to fires no trigger.

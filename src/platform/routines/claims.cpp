@@ -157,16 +157,17 @@ void takeClaim(State& state, const Document& document, bool isNew)
 {
     const DocumentTables& tables = document.tables();
     const Record header = document.header().value();
-    const Record claim = insertInto(MFDCL, {{MFDCL.Kind, static_cast<int>(document.kind())},
-                                            {MFDCL.DocKey, keyText(document)},
-                                            {MFDCL.Number, header[tables.number]},
-                                            {MFDCL.IsNew, isNew ? 1 : 0},
-                                            {MFDCL.LoginID, GLO.CURRENTLOGIN()},
-                                            {MFDCL.Workstation, workstation()},
-                                            {MFDCL.Since, serverTime()},
-                                            {MFDCL.Holder, connectionHolder()},
-                                            {MFDCL.Form, state.form}});
-    const int id = claim[MFDCL.ClaimID];
+    const int id = drawnNumber(MFDCL.ClaimID);
+    insertInto(MFDCL, {{MFDCL.ClaimID, id},
+                       {MFDCL.Kind, static_cast<int>(document.kind())},
+                       {MFDCL.DocKey, keyText(document)},
+                       {MFDCL.Number, header[tables.number]},
+                       {MFDCL.IsNew, isNew ? 1 : 0},
+                       {MFDCL.LoginID, GLO.CURRENTLOGIN()},
+                       {MFDCL.Workstation, workstation()},
+                       {MFDCL.Since, serverTime()},
+                       {MFDCL.Holder, connectionHolder()},
+                       {MFDCL.Form, state.form}});
     if (!isNew) {
         const auto keep = [&](const Table& table) {
             const MF_ClaimKept& kept = keptRowsOf(table);

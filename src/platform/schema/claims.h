@@ -19,7 +19,8 @@ struct MF_DocumentClaim : Table {
     FIELD(Since, Timestamp);
     FIELD(Holder, Text, 120); // the connection of the form, by which a claim whose form is gone is known
     FIELD(Form, Text, 40);    // by which the form knows its own claim
-    PrimaryKey primary{{ClaimID}, AutoNumbered};
+    PrimaryKey primary{{ClaimID}};
+    Drawn number{ClaimID}; // a form that claims waits for no other
     UniqueKey onePerDocument{{Kind, DocKey}};
     Remark kind{Kind, "0 inspection sheet, 1 certificate of analysis, 2 cost pre-calculation"};
     Remark holder{Holder, "\"session PID START\" on PostgreSQL, \"process HOST PID START\" on SQLite"};
