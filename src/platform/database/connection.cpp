@@ -114,6 +114,9 @@ public:
             failure_.reset();
     }
 
+    /// What connectionHolder answers for this connection, once asked.
+    std::string& holder() { return holder_; }
+
     [[nodiscard]] std::chrono::milliseconds statementLimit() const { return limit_; }
     void limitStatements(std::chrono::milliseconds limit)
     {
@@ -128,6 +131,7 @@ public:
         if (process_ != getpid())
             static_cast<void>(driver_.release());
         driver_.reset();
+        holder_.clear();
         if (depth_ > 0 && !failure_)
             failure_.emplace("The connection to the database was closed", DatabaseError::Cause::ConnectionLost);
     }
@@ -190,6 +194,7 @@ private:
     }
 
     std::unique_ptr<Driver> driver_;
+    std::string holder_;
     std::chrono::milliseconds limit_{0};
     pid_t process_ = 0;
     int generation_ = 0;
@@ -358,11 +363,18 @@ std::string hostName()
 
 std::string connectionHolder()
 {
-    if (engine() == Engine::PostgreSQL)
-        return execute({"SELECT 'session ' || CAST(pg_backend_pid() AS TEXT) || ' ' || "
-                        "CAST(CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000 AS BIGINT) AS TEXT)"})
-            .first()
-            .text();
+    if (engine() == Engine::PostgreSQL) {
+        const std::string asked =
+            execute({"SELECT 'session ' || CAST(pg_backend_pid() AS TEXT) || ' ' || "
+                     "CAST(CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000 AS BIGINT) AS TEXT)"})
+                .first()
+                .text();
+        // Asked on the connection that it names, which a lost link replaces.
+        std::string& holder = connection().holder();
+        if (holder.empty())
+            holder = asked;
+        return holder;
+    }
     static const std::string own =
         "process " + hostName() + ' ' + std::to_string(getpid()) + ' ' + processStart(getpid());
     return own;

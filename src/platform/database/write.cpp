@@ -239,8 +239,8 @@ int copyRows(const Table& into, const Table& source, const Condition& where, con
     }
     sql.text = "INSERT INTO " + sqlName(into) + " (" + nameList(into.columns()) + ") SELECT " + joined(selected, ", ")
                + " FROM " + aliasedName(source);
-    return runWrite(into, sql += whereClause(source, where),
-                    [&](const DatabaseError& error) { return DatabaseError(error.what(), error.cause()); });
+    // Without a savepoint of its own: it runs inside its caller's transaction, which fails with it.
+    return static_cast<int>(execute(sql += whereClause(source, where)).changed);
 }
 
 void refreshStatistics(const Table& table)

@@ -81,11 +81,9 @@ std::shared_ptr<State> claimantOf(const Document& document)
     return nullptr;
 }
 
-std::optional<Record> claimOn(const Document& document)
+Condition claimsOn(const Document& document)
 {
-    return from(MFDCL)
-        .where(MFDCL.Kind == static_cast<int>(document.kind()) && MFDCL.DocKey == keyText(document))
-        .first();
+    return MFDCL.Kind == static_cast<int>(document.kind()) && MFDCL.DocKey == keyText(document);
 }
 
 std::optional<Record> claimOf(const State& state)
@@ -153,10 +151,9 @@ PutBack putBackClaim(const Record& claim)
 }
 
 /// Inside a transaction that holds the header: stores the claim and keeps the document's rows with it.
-void takeClaim(State& state, const Document& document, bool isNew)
+void takeClaim(State& state, const Document& document, const Record& header, bool isNew)
 {
     const DocumentTables& tables = document.tables();
-    const Record header = document.header().value();
     const int id = drawnNumber(MFDCL.ClaimID);
     insertInto(MFDCL, {{MFDCL.ClaimID, id},
                        {MFDCL.Kind, static_cast<int>(document.kind())},
@@ -165,7 +162,7 @@ void takeClaim(State& state, const Document& document, bool isNew)
                        {MFDCL.IsNew, isNew ? 1 : 0},
                        {MFDCL.LoginID, GLO.CURRENTLOGIN()},
                        {MFDCL.Workstation, workstation()},
-                       {MFDCL.Since, serverTime()},
+                       {MFDCL.Since, now()},
                        {MFDCL.Holder, connectionHolder()},
                        {MFDCL.Form, state.form}});
     if (!isNew) {
@@ -184,60 +181,61 @@ void takeClaim(State& state, const Document& document, bool isNew)
 }
 
 /// What the form read is still what is stored, but for what only others change (number, approval, print, void).
-void refuseIfChanged(const State& state, const Document& document)
+void refuseIfChanged(const State& state, const Document& document, const Record& now)
 {
     const std::optional<Record> read = state.asRead();
-    const std::optional<Record> now = document.header();
-    if (!read || !now)
+    if (!read)
         return;
     const DocumentTables& tables = document.tables();
     for (const ColumnRef field : tables.header.columns())
-        if (isEditedOnForm(tables, *field) && read->value(*field) != now->value(*field))
-            throw ChangedMeanwhile((*now)[tables.number]);
+        if (isEditedOnForm(tables, *field) && read->value(*field) != now.value(*field))
+            throw ChangedMeanwhile(now[tables.number]);
 }
 
 enum class Admission { Write, Check };
 
 /// The claim of the form, which follows its document when the form gives it another key, as a new number.
-bool holdsOwnClaim(const State& mine, const Document& document, Admission admission)
+void followDocument(const Record& own, const Document& document)
 {
-    const std::optional<Record> own = claimOf(mine);
-    if (!own)
-        return false;
-    if (admission == Admission::Check)
-        return true;
     Assignments moved;
-    if ((*own)[MFDCL.DocKey] != keyText(document))
+    if (own[MFDCL.DocKey] != keyText(document))
         moved.push_back({MFDCL.DocKey, keyText(document)});
     // After a lost connection the form goes on under a new one.
-    if ((*own)[MFDCL.Holder] != connectionHolder())
+    if (own[MFDCL.Holder] != connectionHolder())
         moved.push_back({MFDCL.Holder, connectionHolder()});
     if (!moved.empty())
-        update(MFDCL, moved, MFDCL.ClaimID == (*own)[MFDCL.ClaimID]);
-    return true;
+        update(MFDCL, moved, MFDCL.ClaimID == own[MFDCL.ClaimID]);
 }
 
-void admit(const Document& document, Admission admission)
+/// `header` as it is stored now.
+void admit(const Document& document, const Record& header, Admission admission)
 {
     const std::shared_ptr<State> mine = claimantOf(document);
-    if (mine && holdsOwnClaim(*mine, document, admission))
-        return;
-    if (const std::optional<Record> claim = claimOn(document)) {
-        if (!holderHasEnded((*claim)[MFDCL.Holder]))
-            throw claimedBy(*claim);
+    // The form's own claim, by which it is known, and any other on the document, in one reading.
+    const std::vector<Record> claims =
+        from(MFDCL).where(mine ? claimsOn(document) || MFDCL.Form == mine->form : claimsOn(document)).rows();
+    const auto own =
+        std::ranges::find_if(claims, [&](const Record& claim) { return mine && claim[MFDCL.Form] == mine->form; });
+    if (own != claims.end()) {
         if (admission == Admission::Write)
-            putBackClaim(*claim);
+            followDocument(*own, document);
+        return;
+    }
+    for (const Record& claim : claims) {
+        if (!holderHasEnded(claim[MFDCL.Holder]))
+            throw claimedBy(claim);
+        if (admission == Admission::Write)
+            putBackClaim(claim);
     }
     if (!mine)
         return;
-    const std::string number = document.header() ? (*document.header())[document.tables().number] : "";
     if (mine->claimed)
-        throw ClaimPutBack(number);
+        throw ClaimPutBack(header[document.tables().number]);
     if (admission == Admission::Check)
         return;
-    refuseIfChanged(*mine, document);
+    refuseIfChanged(*mine, document, header);
     if (!mine->final)
-        takeClaim(*mine, document, false);
+        takeClaim(*mine, document, header, false);
 }
 
 } // namespace
@@ -281,7 +279,7 @@ void DocumentClaimant::claimNew()
     if (state_->claimed || state_->final)
         return;
     if (const std::optional<Document> document = state_->current())
-        takeClaim(*state_, *document, true);
+        takeClaim(*state_, *document, document->header().value(), true);
 }
 
 void DocumentClaimant::saving(bool final)
@@ -315,14 +313,17 @@ PutBack DocumentClaimant::putBack()
     return outcome;
 }
 
-void admitWriter(const Document& document)
+void admitWriter(const Document& document, const Record& header)
 {
-    admit(document, Admission::Write);
+    admit(document, header, Admission::Write);
 }
 
 void refuseIfClaimed(const Document& document)
 {
-    atomically([&] { admit(document, Admission::Check); });
+    atomically([&] {
+        if (const std::optional<Record> header = document.header())
+            admit(document, *header, Admission::Check);
+    });
 }
 
 int putBackAbandonedClaims()

@@ -30,7 +30,7 @@ std::optional<Record> Document::holdHeader(Lock lock) const
 {
     std::optional<Record> header = from(tables().header).where(rowsIn(tables().header)).forUpdate(lock).first();
     if (header)
-        admitWriter(*this);
+        admitWriter(*this, *header);
     return header;
 }
 
