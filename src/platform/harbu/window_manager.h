@@ -14,6 +14,15 @@ class KWBSQL1;
 /// What a missing right does to the controls it governs.
 enum class Denial { Disable, Hide, MakeReadOnly };
 
+/// The rights under which a form or utility writes: those of the list whose action it carries out. Each names one right
+/// or several separated by "|", all needed; an empty one asks for Access only.
+struct ActingRights {
+    Security security;
+    std::string_view insert = "Insert"; ///< also what the OK of a utility that creates needs
+    std::string_view change = "Change"; ///< also what a copy needs that overwrites
+    std::string_view remove = "Delete";
+};
+
 /// What a list tells the suite when it opens and closes.
 enum class Notice { None, Count, CountAndAccess };
 
@@ -28,6 +37,10 @@ public:
 
     /// Runs another window and tells whether it completed.
     virtual bool call(const Procedure& procedure, Request request = RequestNone);
+    /// Runs a form or utility that writes under those rights, whatever it names itself.
+    bool callActing(const Procedure& procedure, const ActingRights& rights, Request request = RequestNone);
+    /// How a list calls its form: under the rights that govern the list's buttons, else under those of this window.
+    bool callForm(const KWBSQL1& list, const Procedure& form, Request request);
     /// As callLookup.
     [[nodiscard]] virtual std::optional<Value> lookUp(const Procedure& lookup, const Column& key, const Value& start);
 
@@ -55,6 +68,15 @@ protected:
     /// Whether the user was of the top access level when the rights were last read.
     [[nodiscard]] bool atTopLevel() const { return topLevel_; }
 
+    /// The rights that a form or utility, opened by itself, checks when it opens and before it writes; called by a
+    /// list, it takes the list's instead.
+    void actsFor(const ActingRights& rights) { declaredActing_ = rights; }
+    /// Before a write that the window's own rights do not cover, such as a copy that overwrites: whether the user may
+    /// now do that under the rights it acts for. Shows why not.
+    [[nodiscard]] bool mayNow(std::string_view ActingRights::*right) const;
+    /// Before any write of an OK: the user still signs in and holds the right of the request the window opened with.
+    [[nodiscard]] bool mayWrite() const;
+
     void notifySuite(Notice notice) { notice_ = notice; }
 
     /// The window's own set-up, before its lists load. Anything but ResultContinue keeps it from opening.
@@ -81,6 +103,8 @@ private:
     void report(const std::exception& failure) final;
     [[nodiscard]] bool isInterruption(const std::exception& failure) const final;
     void ReadRights();
+    [[nodiscard]] bool mayPress(const Control& control);
+    [[nodiscard]] std::string_view governingRight(const Control& control) const;
     void notify(bool opened);
 
     std::string procedureName_;
@@ -92,6 +116,15 @@ private:
     std::uint32_t RightsMask = 0;
     bool topLevel_ = false;
     bool rereadsRights_ = false;
+    std::vector<std::pair<const Control*, std::string>> governed_;
+
+    struct Handed {
+        std::optional<ActingRights> rights; ///< none from a list that checks none
+    };
+    std::optional<Handed> handed_;
+    std::optional<ActingRights> declaredActing_;
+    std::optional<ActingRights> acting_;
+    std::string_view openingRight_;
 
     Notice notice_ = Notice::None;
     std::vector<KWBSQL1*> lists_;
