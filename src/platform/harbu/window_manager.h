@@ -23,6 +23,12 @@ struct ActingRights {
     std::string_view remove = "Delete";
 };
 
+/// Under which the lines of a record are written by a form opened by itself: as a change of the record.
+[[nodiscard]] constexpr ActingRights asChangeOf(const Security& record)
+{
+    return {record, "Change", "Change", "Change"};
+}
+
 /// What a list tells the suite when it opens and closes.
 enum class Notice { None, Count, CountAndAccess };
 
@@ -34,6 +40,14 @@ public:
     void RUN(std::source_location procedure = std::source_location::current());
 
     [[nodiscard]] Request request() const { return request_; }
+
+    /// The rights of its list, which a form or utility opened by itself checks when it opens and before it writes, as
+    /// the list checks them; called by a list, it takes the list's instead. For the procedure that runs it.
+    WINDOWMANAGER& actsFor(const ActingRights& rights)
+    {
+        declaredActing_ = rights;
+        return *this;
+    }
 
     /// Runs another window and tells whether it completed.
     virtual bool call(const Procedure& procedure, Request request = RequestNone);
@@ -62,15 +76,14 @@ protected:
     /// Without the Access right the window then does not open. Rights are read again on every gain of focus.
     void guard(const Security& security);
     void rereadRightsOnEveryEvent() { rereadsRights_ = true; }
+    /// Of a guarded window.
+    [[nodiscard]] const Security& security() const { return *security_; }
     /// The controls are denied while the right is missing, whatever the window's own rules say.
     void govern(std::string_view right, const Controls& controls, Denial denial = Denial::Disable);
     [[nodiscard]] bool granted(std::string_view right) const { return RightsMask & security_->bitOf(right); }
     /// Whether the user was of the top access level when the rights were last read.
     [[nodiscard]] bool atTopLevel() const { return topLevel_; }
 
-    /// The rights that a form or utility, opened by itself, checks when it opens and before it writes; called by a
-    /// list, it takes the list's instead.
-    void actsFor(const ActingRights& rights) { declaredActing_ = rights; }
     /// Before a write that the window's own rights do not cover, such as a copy that overwrites: whether the user may
     /// now do that under the rights it acts for. Shows why not.
     [[nodiscard]] bool mayNow(std::string_view ActingRights::*right) const;
