@@ -73,7 +73,8 @@ protected:
     void setRequest(Request request) { request_ = request; }
     [[nodiscard]] Response response() const { return response_; }
 
-    /// Without the Access right the window then does not open. Rights are read again on every gain of focus.
+    /// Without the Access right the window then does not open. Rights are read again on every gain of focus, and by
+    /// every press of a button that they govern, which they refuse with "Access restricted." when taken away.
     void guard(const Security& security);
     void rereadRightsOnEveryEvent() { rereadsRights_ = true; }
     /// Of a guarded window.
