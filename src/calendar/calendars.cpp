@@ -46,10 +46,13 @@ public:
     {
         layout(locator, list, list.buttons(copyCalendar), Row{daySearch, clearDaySearch, Spacer{}}, lines,
                lineButtons(copyWeek));
+        // A copy inserts; where it overwrites, the copy asks for the right to change as well.
+        govern("Insert", {copyCalendar});
+        govern("InsertDtl", {copyWeek});
         copyCalendar.disableWhen([this] { return list.empty(); });
-        copyCalendar.onAccepted([this] { copyFrom(list, preCopyCalendar); });
+        copyCalendar.onAccepted([this] { copyFrom(list, preCopyCalendar, recordsOf("TCalendar")); });
         copyWeek.disableWhen([this] { return lines.empty(); });
-        copyWeek.onAccepted([this] { copyFrom(lines, preCopyWeekCalendar); });
+        copyWeek.onAccepted([this] { copyFrom(lines, preCopyWeekCalendar, linesOf("TCalendar")); });
 
         daySearch.setTip("Enter search data and press tab...");
         daySearch.setWidth(25);
@@ -61,11 +64,11 @@ public:
     }
 
 private:
-    void copyFrom(KWBSQL1& source, const Procedure& utility)
+    void copyFrom(KWBSQL1& source, const Procedure& utility, const ActingRights& rights)
     {
         if (!source.fetchCurrent())
             return;
-        call(utility);
+        callActing(utility, rights);
         RESET();
     }
 
@@ -111,7 +114,7 @@ void TCalendar()
 
 void FCalendar()
 {
-    CalendarForm().RUN();
+    CalendarForm().actsFor(recordsOf("TCalendar")).RUN();
 }
 
 void Select_CalendarID()

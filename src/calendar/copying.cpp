@@ -1,6 +1,7 @@
 // Copying a calendar to another, and a week of a calendar onto other weeks.
 #include "calendar/windows.h"
 #include "calendar/working_time.h"
+#include "frame/master_detail_list.h"
 #include "platform/harbu.h"
 #include "platform/routines/calendars.h"
 #include "platform/schema/calendar.h"
@@ -27,6 +28,8 @@ protected:
             finish(ResponseCancelled);
             return ResultContinue;
         }
+        if (answer == Answer::Yes && !mayNow(&ActingRights::change))
+            return ResultEventDone;
         copy(answer == Answer::Yes);
         message(subject + " is copied successfully", "Calendar", Icon::Information);
         return Dialog::TAKECOMPLETED();
@@ -64,8 +67,11 @@ private:
             message("Cannot copy Calendar onto itself", "Warning", Icon::Warning);
             return targetEntry.clearAndSelect();
         }
-        return askAndCopy(findRow(MFC1, {target}).has_value(),
-                          "Calendar ID \"" + target + "\" already exists.|Do you want to overwrite it ?",
+        // "No" adds to an existing calendar what it lacks, which changes it too.
+        const bool exists = findRow(MFC1, {target}).has_value();
+        if (exists && !mayNow(&ActingRights::change))
+            return ResultEventDone;
+        return askAndCopy(exists, "Calendar ID \"" + target + "\" already exists.|Do you want to overwrite it ?",
                           [this](bool overwrite) { DBA::MF_CopyCalendar(source, target, overwrite); });
     }
 
@@ -111,12 +117,12 @@ private:
 
 void preCopyCalendar()
 {
-    CalendarCopy().RUN();
+    CalendarCopy().actsFor(recordsOf("TCalendar")).RUN();
 }
 
 void preCopyWeekCalendar()
 {
-    WeekCopy().RUN();
+    WeekCopy().actsFor(linesOf("TCalendar")).RUN();
 }
 
 } // namespace korva

@@ -1,6 +1,7 @@
 // One shift on one date of a calendar, and the people who were at each work center during it.
 #include "calendar/windows.h"
 #include "calendar/working_time.h"
+#include "frame/master_detail_list.h"
 #include "platform/harbu.h"
 #include "platform/routines/calendars.h"
 #include "platform/schema/workcenter.h"
@@ -124,12 +125,12 @@ private:
 
 void FCalendarDetail()
 {
-    DayLineForm().RUN();
+    DayLineForm().actsFor(linesOf("TCalendar")).RUN();
 }
 
 void FCalendarActQty(int sequence)
 {
-    ManpowerForm(sequence).RUN();
+    ManpowerForm(sequence).actsFor({{"TCalendar", MasterDetailRights}, "ChangeDtl", "ChangeDtl", "ChangeDtl"}).RUN();
 }
 
 } // namespace korva

@@ -41,7 +41,7 @@ void TMFEmployee()
 
 void FMFEmployee()
 {
-    EmployeeForm().RUN();
+    EmployeeForm().actsFor({{"TMFEmployee"}}).RUN();
 }
 
 } // namespace korva

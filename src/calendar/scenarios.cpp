@@ -86,12 +86,12 @@ void TScenario()
 
 void FScenario()
 {
-    ScenarioForm().RUN();
+    ScenarioForm().actsFor(recordsOf("TScenario")).RUN();
 }
 
 void FScenarioPlanPeriod()
 {
-    PlanPeriodForm().RUN();
+    PlanPeriodForm().actsFor(linesOf("TScenario")).RUN();
 }
 
 void Select_ScenarioID()

@@ -125,12 +125,12 @@ private:
 
 void FMFShift()
 {
-    ShiftForm().RUN();
+    ShiftForm().actsFor({{"TMFShift"}}).RUN();
 }
 
 void FMFShiftDtl()
 {
-    ShiftEmployeeForm().RUN();
+    ShiftEmployeeForm().actsFor(asChangeOf({"TMFShift"})).RUN();
 }
 
 } // namespace korva

@@ -41,7 +41,7 @@ void TTime()
 
 void FTime()
 {
-    ShiftTypeForm().RUN();
+    ShiftTypeForm().actsFor({{"TTime"}}).RUN();
 }
 
 void SelectTime()

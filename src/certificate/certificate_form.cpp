@@ -1,4 +1,5 @@
 #include "certificate/certificate_form.h"
+#include "frame/list_rights.h"
 
 #include "platform/harbu/settings.h"
 
@@ -112,7 +113,7 @@ void CertificateForm::saveRecord()
 
 void FINItemCA()
 {
-    CertificateForm().RUN();
+    CertificateForm().actsFor({CertificateListRights}).RUN();
 }
 
 } // namespace korva

@@ -1,6 +1,7 @@
 // The list of certificates of analysis, and giving one another number.
 #include "certificate/windows.h"
 #include "frame/document_list.h"
+#include "frame/list_rights.h"
 #include "frame/renumbering.h"
 #include "platform/routines/reports.h"
 #include "platform/schema/certificate.h"
@@ -12,8 +13,7 @@ namespace {
 constexpr const char* Title = "Certificate Of Analysis";
 constexpr const char* ReprintLabel = "8001201R";
 
-constexpr Security Rights{"TINItemCA",
-                          "Access|Insert|Change|Delete|Print|Reprint|Approve|Void|Preview|Restrict ChangeNo"};
+const Security& Rights = CertificateListRights;
 
 Browse certificates()
 {

@@ -1,4 +1,5 @@
 #include "certificate/lines.h"
+#include "frame/list_rights.h"
 
 #include "certificate/windows.h"
 #include "frame/result_line_form.h"
@@ -44,7 +45,7 @@ Browse certificateLines()
 
 void FINItemCADtl(int lineKind)
 {
-    LineForm(static_cast<LineKind>(lineKind)).RUN();
+    LineForm(static_cast<LineKind>(lineKind)).actsFor(asChangeOf(CertificateListRights)).RUN();
 }
 
 } // namespace korva

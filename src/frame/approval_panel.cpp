@@ -1,6 +1,7 @@
 #include "frame/approval_panel.h"
 
 #include "frame/document_kinds.h"
+#include "frame/list_rights.h"
 #include "platform/rights/users.h"
 #include "platform/routines/approval.h"
 #include "platform/runtime/globals.h"
@@ -35,7 +36,8 @@ std::string setDescription(const Document& document)
 
 } // namespace
 
-ApprovalPanel::ApprovalPanel(DocumentKind kind) : list(approversList(kind)), rows_(tablesOf(kind).approvals)
+ApprovalPanel::ApprovalPanel(DocumentKind kind)
+    : list(approversList(kind)), kind_(kind), rows_(tablesOf(kind).approvals)
 {
     add(list, Stack{characteristics_, Buttons{button, Spacer{}}, Spacer{}});
     characteristics_.hide();
@@ -69,7 +71,9 @@ void ApprovalPanel::followRow()
 {
     const std::optional<Approver> row = selected();
     button.setCaption(row && row->approved ? "Unapprove" : "Approve");
-    button.enable(row && mayActOn(*row, GLO.CURRENTLOGIN(), ds_CurrentLevel() == TopAccessLevel));
+    const Security& rights = listRightsOf(kind_);
+    button.enable(row && mayActOn(*row, GLO.CURRENTLOGIN(), ds_CurrentLevel() == TopAccessLevel)
+                  && (ds_Allowed(rights) & rights.bitOf("Approve")));
 }
 
 } // namespace korva

@@ -18,12 +18,14 @@ public:
     [[nodiscard]] std::optional<Approver> selected() const;
 
     KWBSQL1 list;
-    /// Reads "Unapprove" on an approved row, and is disabled on a row that is not the user's to act on.
+    /// Reads "Unapprove" on an approved row, and is disabled on a row that is not the user's to act on, and without
+    /// the Approve right of the kind's list.
     Button button{"Approve", Icon::Approve};
 
 private:
     void followRow();
 
+    DocumentKind kind_;
     const ApprovalTable& rows_;
     Label setName_{"Approval Description"};
     Label order_{"Sequential"};

@@ -77,7 +77,7 @@ void TMFNumbering()
 
 void FTMFNumbering(const std::string& numbering, int periodID)
 {
-    CounterForm(Value(numbering).as<Numbering>(), periodID).RUN();
+    CounterForm(Value(numbering).as<Numbering>(), periodID).actsFor({{"TMFNumbering"}}).RUN();
 }
 
 } // namespace korva

@@ -1,6 +1,7 @@
 #include "frame/document_approval.h"
 
 #include "frame/document_log.h"
+#include "frame/list_rights.h"
 #include "platform/harbu.h"
 #include "platform/rights/users.h"
 #include "platform/routines/approval.h"
@@ -81,19 +82,24 @@ DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
 
 void DocumentApproval::approve(ApprovalOrigin origin) const
 {
+    // An immediate approval is granted by the form's own right, with the document's saving.
+    if (origin != ApprovalOrigin::Immediate && !allowedNow(listRightsOf(document_.kind()), "Approve"))
+        return;
     if (!refusedWhileClaimed(document_))
         announce(tryApprove(origin));
 }
 
 void DocumentApproval::unapprove(int approverNo) const
 {
+    if (!allowedNow(listRightsOf(document_.kind()), "Approve"))
+        return;
     if (!refusedWhileClaimed(document_))
         announce(tryUnapprove(approverNo));
 }
 
 void DocumentApproval::makeVoid() const
 {
-    if (refusedWhileClaimed(document_))
+    if (!allowedNow(listRightsOf(document_.kind()), "Void") || refusedWhileClaimed(document_))
         return;
     if (stateOf(document_).approved)
         announce(refused(ApprovedCannotBeVoided));

@@ -99,7 +99,7 @@ void FVQItemTax()
 
 void FVQItemTaxDtl(const std::string& itemID)
 {
-    TaxForm(itemID).RUN();
+    TaxForm(itemID).actsFor(asChangeOf({"FVQItemTax"})).RUN();
 }
 
 } // namespace korva

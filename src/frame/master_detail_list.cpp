@@ -3,8 +3,7 @@
 namespace korva {
 
 MasterDetailList::MasterDetailList(const char* securityName, Browse master, Browse detail, const Column& link)
-    : ListWindow({securityName, "Access|Insert|Change|Delete|InsertDtl|ChangeDtl|DeleteDtl"}, std::move(master)),
-      lines(std::move(detail))
+    : ListWindow({securityName, MasterDetailRights}, std::move(master)), lines(std::move(detail))
 {
     lines.follow(list, {link}, list.table().primaryKey().columns);
     govern("InsertDtl", {lines.insertButton});

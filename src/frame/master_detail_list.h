@@ -5,6 +5,21 @@
 
 namespace korva {
 
+/// The rights of a list with lines: its own, and those of the lines.
+inline constexpr std::string_view MasterDetailRights = "Access|Insert|Change|Delete|InsertDtl|ChangeDtl|DeleteDtl";
+
+/// Under which the forms of its lines write, opened by themselves.
+[[nodiscard]] constexpr ActingRights linesOf(std::string_view securityName)
+{
+    return {{securityName, MasterDetailRights}, "InsertDtl", "ChangeDtl", "DeleteDtl"};
+}
+
+/// Under which the forms of its records write, opened by themselves.
+[[nodiscard]] constexpr ActingRights recordsOf(std::string_view securityName)
+{
+    return {{securityName, MasterDetailRights}};
+}
+
 class MasterDetailList : public ListWindow {
 protected:
     /// The lines are those whose `link` field holds the primary key of the main list's current row.

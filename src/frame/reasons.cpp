@@ -84,7 +84,7 @@ void TVQReason()
 
 void FVQReason(int kind)
 {
-    ReasonForm(static_cast<ReasonKind>(kind)).RUN();
+    ReasonForm(static_cast<ReasonKind>(kind)).actsFor({{"TVQReason"}}).RUN();
 }
 
 } // namespace korva

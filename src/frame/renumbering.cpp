@@ -1,11 +1,32 @@
 #include "frame/renumbering.h"
 
 #include "frame/document_approval.h"
+#include "frame/list_rights.h"
 #include "platform/harbu.h"
+#include "platform/rights/users.h"
+#include "platform/runtime/text.h"
 
 namespace korva {
 
 namespace {
+
+/// As the list offers Change No, but read now: level 3 may, and so may the group CHANGENO unless it is restricted.
+bool mayRenumberNow(DocumentKind kind)
+{
+    const Security& rights = listRightsOf(kind);
+    const auto user = findUser(GLO.CURRENTLOGIN());
+    if (!user || !ds_StillSignedIn()) {
+        ds_SecwinMessage(SignInWithdrawn);
+        return false;
+    }
+    const std::uint32_t mask = ds_Allowed(rights);
+    const bool may = user->level == TopAccessLevel
+                     || ((mask & rights.bitOf("Access")) && !(mask & rights.bitOf("Restrict ChangeNo"))
+                         && upperCase(user->group) == "CHANGENO");
+    if (!may)
+        ds_SecwinMessage(AccessRestricted);
+    return may;
+}
 
 class RenumberingDialog : public Dialog {
 public:
@@ -16,9 +37,11 @@ public:
     }
 
 private:
+    Result INIT() override { return mayRenumberNow(texts.kind) ? ResultContinue : ResultRefused; }
+
     Result TAKECOMPLETED() override
     {
-        if (!RereadRow(tables.header))
+        if (!mayRenumberNow(texts.kind) || !RereadRow(tables.header))
             return ResultEventDone;
         // Cut first, so that the number tested is the one stored.
         const Value number = Value(typed).storedAs(tables.number.type());

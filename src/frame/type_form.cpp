@@ -239,7 +239,7 @@ private:
 
 void FTMFTRType()
 {
-    TypeForm().RUN();
+    TypeForm().actsFor({{"TMFTRType"}}).RUN();
 }
 
 } // namespace korva

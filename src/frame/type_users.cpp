@@ -80,12 +80,12 @@ private:
 
 void FTMFTRTypeUsers()
 {
-    TypeUserForm().RUN();
+    TypeUserForm().actsFor(asChangeOf({"TMFTRType"})).RUN();
 }
 
 void CopyUserMF(const std::string& sourceType)
 {
-    CopyUsersDialog(sourceType).RUN();
+    CopyUsersDialog(sourceType).actsFor(asChangeOf({"TMFTRType"})).RUN();
 }
 
 } // namespace korva

@@ -5,6 +5,7 @@
 #include "platform/database/ddl.h"
 #include "platform/database/write.h"
 #include "platform/harbu/configuration.h"
+#include "platform/rights/users.h"
 #include "platform/routines/calendars.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/text.h"
@@ -81,7 +82,8 @@ void createDemoPlant()
 
 bool isDemoPlant()
 {
-    return configured(DemoMark) == 1;
+    // Whatever the rows say, a plant in which anyone has a password is a real one.
+    return configured(DemoMark) == 1 && nobodyHasPassword();
 }
 
 void openDemoPlant(const std::filesystem::path& file)

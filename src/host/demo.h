@@ -18,7 +18,7 @@ namespace korva {
 /// Makes an empty database the demo plant, entirely or not at all. Throws DatabaseError.
 void createDemoPlant();
 
-/// Whether the database was made as a demo; only then may a user be picked without a password.
+/// Whether the database was made as a demo and nobody in it has a password; only then may a user be picked without one.
 [[nodiscard]] bool isDemoPlant();
 
 /// Makes that SQLite file the database. It is created when missing, and made anew when it is the demo of another

@@ -1,4 +1,5 @@
 #include "inspection/results.h"
+#include "frame/list_rights.h"
 
 #include "frame/result_line_form.h"
 #include "inspection/windows.h"
@@ -69,7 +70,7 @@ Browse resultLines()
 
 void FINItemInspectDtl(int lineKind)
 {
-    ResultForm(static_cast<LineKind>(lineKind)).RUN();
+    ResultForm(static_cast<LineKind>(lineKind)).actsFor(asChangeOf(SheetListRights)).RUN();
 }
 
 } // namespace korva

@@ -1,4 +1,5 @@
 #include "inspection/sheet_form.h"
+#include "frame/list_rights.h"
 
 #include "frame/printing.h"
 #include "inspection/sheet_approval.h"
@@ -184,7 +185,7 @@ Result SheetForm::TAKECOMPLETED()
 
 void FINItemInspect()
 {
-    SheetForm().RUN();
+    SheetForm().actsFor({SheetListRights}).RUN();
 }
 
 } // namespace korva

@@ -1,5 +1,6 @@
 // The list of inspection sheets, and giving one another number.
 #include "frame/document_list.h"
+#include "frame/list_rights.h"
 #include "frame/renumbering.h"
 #include "inspection/sheet_approval.h"
 #include "inspection/windows.h"
@@ -13,8 +14,7 @@ namespace {
 
 constexpr const char* Title = "Inspection Sheet";
 
-constexpr Security Rights{"TINItemInspect",
-                          "Access|Insert|Change|Delete|Print|Reprint||Void|Approve|Preview|Restrict ChangeNo"};
+const Security& Rights = SheetListRights;
 
 Browse sheets()
 {

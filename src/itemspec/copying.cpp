@@ -1,4 +1,5 @@
 // Copying a template to another number, and a specification to another item.
+#include "frame/master_detail_list.h"
 #include "itemspec/windows.h"
 #include "platform/harbu.h"
 #include "platform/routines/item_specifications.h"
@@ -54,6 +55,8 @@ private:
     Result TAKECOMPLETED() override
     {
         const bool taken = findRow(INIST, {target}).has_value();
+        if (taken && !mayNow(&ActingRights::change))
+            return ResultEventDone;
         if (taken
             && !mayOverwrite("Template ID \"" + std::to_string(target)
                              + "\" already exist.|Do you want to overwrite ?"))
@@ -96,6 +99,8 @@ private:
             return targetEntry.clearAndSelect();
         }
         const bool taken = findRow(INISP, {target}).has_value();
+        if (taken && !mayNow(&ActingRights::change))
+            return ResultEventDone;
         if (taken
             && !mayOverwrite("Item Specification for \"" + target + "\" already exist.|Do you want to overwrite?"))
             return targetEntry.select();
@@ -113,12 +118,12 @@ private:
 
 void FCopyTemplate(int source)
 {
-    TemplateCopy(source).RUN();
+    TemplateCopy(source).actsFor(recordsOf("TINItemSpecTpl")).RUN();
 }
 
 void FCopyINItemSpec(const std::string& sourceItem)
 {
-    SpecificationCopy(sourceItem).RUN();
+    SpecificationCopy(sourceItem).actsFor({{"TINItemSpec"}}).RUN();
 }
 
 } // namespace korva

@@ -38,7 +38,7 @@ void TINItemSmpl()
 
 void FINItemSmpl()
 {
-    BandForm().RUN();
+    BandForm().actsFor({{"TINItemSmpl"}}).RUN();
 }
 
 } // namespace korva

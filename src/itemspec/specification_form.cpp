@@ -165,7 +165,7 @@ private:
 
 void FINItemSpec()
 {
-    SpecificationForm().RUN();
+    SpecificationForm().actsFor({{"TINItemSpec"}}).RUN();
 }
 
 } // namespace korva

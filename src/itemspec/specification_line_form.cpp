@@ -44,7 +44,7 @@ private:
 
 void FINItemSpecDtl(int /*kind*/)
 {
-    SpecificationLineForm().RUN();
+    SpecificationLineForm().actsFor(asChangeOf({"TINItemSpec"})).RUN();
 }
 
 } // namespace korva

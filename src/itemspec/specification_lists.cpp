@@ -32,8 +32,9 @@ Condition notHidden()
 
 class SpecificationList : public ListWindow {
 public:
-    SpecificationList(const Security& security, const Condition& rows, std::vector<ListColumn> columns,
-                      PrintOrder printed, int height = 0)
+    /// Copying needs `copyRight`, and overwriting needs Change as well.
+    SpecificationList(const Security& security, std::string_view copyRight, Denial copyDenial, const Condition& rows,
+                      std::vector<ListColumn> columns, PrintOrder printed, int height = 0)
         : ListWindow(security, {.title = Title,
                                 .from = specifications(),
                                 .where = rows,
@@ -45,8 +46,13 @@ public:
         layout(locator, list, buttonBar(print, copy));
         notifySuite(Notice::Count);
         setWhen({print, copy}, Disabled, [this] { return list.empty(); });
+        govern(copyRight, {copy}, copyDenial);
         print.onAccepted([this] { withCurrent([this] { PrintWithReportParameters(report); }); });
-        copy.onAccepted([this] { withCurrent([this] { call([item = INISP.ItemID()] { FCopyINItemSpec(item); }); }); });
+        copy.onAccepted([this, copyRight] {
+            withCurrent([this, copyRight] {
+                callActing([item = INISP.ItemID()] { FCopyINItemSpec(item); }, {this->security(), copyRight});
+            });
+        });
     }
 
 protected:
@@ -91,7 +97,8 @@ std::vector<ListColumn> columnsWithNamedAttributes()
 class SingleItemList : public SpecificationList {
 public:
     explicit SingleItemList(const std::string& item)
-        : SpecificationList({"TINItemSpec2", "Access|Insert|Change|Delete|Print|Copy Item Spec"}, INISP.ItemID == item,
+        : SpecificationList({"TINItemSpec2", "Access|Insert|Change|Delete|Print|Copy Item Spec"}, "Copy Item Spec",
+                            Denial::Hide, INISP.ItemID == item,
                             {{"ItemID", INISP.ItemID, "@s30"},
                              {"Description", INI26.Description, "@s50"},
                              {"Customer", ARC7.CustName, "@s50"},
@@ -117,7 +124,6 @@ public:
                             Height)
     {
         govern("Print", {print}, Denial::Hide);
-        govern("Copy Item Spec", {copy}, Denial::Hide);
     }
 
 private:
@@ -128,7 +134,7 @@ private:
 
 void TINItemSpec()
 {
-    SpecificationList({"TINItemSpec"}, {}, columnsWithNamedAttributes(),
+    SpecificationList({"TINItemSpec"}, "Insert", Denial::Disable, {}, columnsWithNamedAttributes(),
                       {.reportId = "8001301", .mode = PrintMode::Preview, .title = Title, .documentKey = 1})
         .RUN();
 }

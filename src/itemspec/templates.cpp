@@ -40,6 +40,8 @@ public:
                             Stack{Caption{"Detail"}, lines, lineButtons()}});
         notifySuite(Notice::Count);
         locator.share(lines);
+        // A copy inserts; where it overwrites, the copy asks for the right to change as well.
+        govern("Insert", {copy});
         copy.disableWhen([this] { return list.empty(); });
         copy.onAccepted([this] { copyTemplate(); });
     }
@@ -49,7 +51,7 @@ private:
     {
         if (!list.fetchCurrent())
             return;
-        call([source = INIST.TplID()] { FCopyTemplate(source); });
+        callActing([source = INIST.TplID()] { FCopyTemplate(source); }, recordsOf("TINItemSpecTpl"));
         RESET();
     }
 
@@ -112,12 +114,12 @@ void TINItemSpecTpl()
 
 void FINItemSpecTpl()
 {
-    TemplateForm().RUN();
+    TemplateForm().actsFor(recordsOf("TINItemSpecTpl")).RUN();
 }
 
 void FINItemSpecTplDtl()
 {
-    TemplateLineForm().RUN();
+    TemplateLineForm().actsFor(linesOf("TINItemSpecTpl")).RUN();
 }
 
 } // namespace korva

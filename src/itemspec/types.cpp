@@ -45,7 +45,7 @@ void TINItemSpecType()
 
 void fINItemSpecType()
 {
-    TypeForm().RUN();
+    TypeForm().actsFor({{"Item Spec Type Security"}}).RUN();
 }
 
 } // namespace korva

@@ -1,4 +1,5 @@
 #include "precalc/precalc_form.h"
+#include "frame/list_rights.h"
 
 #include "platform/routines/currency.h"
 
@@ -176,7 +177,7 @@ void PreCalcForm::KILL()
 
 void FCostPreCalc()
 {
-    PreCalcForm().RUN();
+    PreCalcForm().actsFor({PreCalculationListRights}).RUN();
 }
 
 } // namespace korva

@@ -1,5 +1,6 @@
 // The list of the current period's cost pre-calculations.
 #include "frame/document_list.h"
+#include "frame/list_rights.h"
 #include "platform/schema/precalc.h"
 #include "precalc/windows.h"
 
@@ -7,7 +8,7 @@ namespace korva {
 
 namespace {
 
-constexpr Security Rights{"TCostPreCalc", "Access|Print|Reprint|Approve|Insert|Change|Delete"};
+const Security& Rights = PreCalculationListRights;
 
 Browse preCalculations()
 {

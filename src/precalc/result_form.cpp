@@ -1,4 +1,5 @@
 // One row of a pre-calculation's result, for the suite's other programs to keep by hand.
+#include "frame/list_rights.h"
 #include "platform/harbu.h"
 #include "platform/routines/currency.h"
 #include "platform/routines/documents.h"
@@ -100,7 +101,7 @@ private:
 
 void FINCostPreCalcResult()
 {
-    ResultForm().RUN();
+    ResultForm().actsFor(asChangeOf(PreCalculationListRights)).RUN();
 }
 
 } // namespace korva

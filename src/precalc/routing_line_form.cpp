@@ -1,5 +1,6 @@
 // Choosing the routing by which a pre-calculation costs its item.
 #include "frame/document_approval.h"
+#include "frame/list_rights.h"
 #include "platform/harbu.h"
 #include "platform/routines/precalculation.h"
 #include "platform/schema/precalc.h"
@@ -85,7 +86,7 @@ private:
 
 void FCostPreCalcDtl(const std::string& item)
 {
-    RoutingLineForm(item).RUN();
+    RoutingLineForm(item).actsFor(asChangeOf(PreCalculationListRights)).RUN();
 }
 
 } // namespace korva

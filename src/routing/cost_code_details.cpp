@@ -133,12 +133,12 @@ private:
 
 void FCostCodeDtl()
 {
-    RateForm().RUN();
+    RateForm().actsFor(asChangeOf({"TCostCode"})).RUN();
 }
 
 void fCostCodeAct()
 {
-    ActualAccountForm().RUN();
+    ActualAccountForm().actsFor(asChangeOf({"TCostCode"})).RUN();
 }
 
 } // namespace korva

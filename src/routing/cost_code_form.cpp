@@ -111,7 +111,7 @@ private:
 
 void FCostCode()
 {
-    CostCodeForm().RUN();
+    CostCodeForm().actsFor({{"TCostCode"}}).RUN();
 }
 
 } // namespace korva

@@ -1,6 +1,7 @@
 // The form of a machine that does a share of an operation.
 #include "platform/harbu.h"
 #include "platform/schema/routing.h"
+#include "routing/routing_rights.h"
 #include "routing/windows.h"
 #include "workcenter/windows.h"
 
@@ -111,7 +112,7 @@ private:
 
 void FMFRoutingDtlMch()
 {
-    OperationMachineForm().RUN();
+    OperationMachineForm().actsFor({RoutingRights, "Insert|Insert3", "Change|Change3", "Delete|Delete3"}).RUN();
 }
 
 } // namespace korva

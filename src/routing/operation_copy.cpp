@@ -3,6 +3,7 @@
 #include "platform/routines/routings.h"
 #include "platform/schema/routing.h"
 #include "routing/revision_dialogs.h"
+#include "routing/routing_rights.h"
 #include "routing/windows.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ private:
 
 void preCopyMFRoutingDtl()
 {
-    OperationCopy().RUN();
+    OperationCopy().actsFor({RoutingRights, "CopyRoutingDtl", "CopyRoutingDtl", "CopyRoutingDtl"}).RUN();
 }
 
 } // namespace korva

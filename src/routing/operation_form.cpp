@@ -6,6 +6,7 @@
 #include "platform/schema/partners.h"
 #include "platform/schema/routing.h"
 #include "routing/revision_dialogs.h"
+#include "routing/routing_rights.h"
 #include "routing/windows.h"
 #include "workcenter/windows.h"
 
@@ -110,7 +111,7 @@ private:
 
 void FMFRoutingDtl()
 {
-    OperationForm().RUN();
+    OperationForm().actsFor({RoutingRights, "Insert|Insert2", "Change|Change2", "Delete|Delete2"}).RUN();
 }
 
 } // namespace korva

@@ -3,6 +3,7 @@
 #include "platform/routines/routings.h"
 #include "platform/schema/routing.h"
 #include "routing/revision_dialogs.h"
+#include "routing/routing_rights.h"
 #include "routing/windows.h"
 
 namespace korva {
@@ -81,7 +82,7 @@ private:
 
 void preCopyMFRouting()
 {
-    RoutingCopy().RUN();
+    RoutingCopy().actsFor({RoutingRights, "CopyRouting", "CopyRouting", "CopyRouting"}).RUN();
 }
 
 } // namespace korva

@@ -5,6 +5,7 @@
 #include "platform/schema/inventory.h"
 #include "platform/schema/items.h"
 #include "platform/schema/routing.h"
+#include "routing/routing_rights.h"
 #include "routing/windows.h"
 #include "workcenter/windows.h"
 
@@ -51,7 +52,7 @@ private:
 
 void FMFRoutingHdr()
 {
-    RoutingForm().RUN();
+    RoutingForm().actsFor({RoutingRights}).RUN();
 }
 
 } // namespace korva

@@ -1,14 +1,13 @@
 // The routings, the operations of the current one, and the machines of its current operation.
 #include "platform/harbu.h"
 #include "platform/schema/routing.h"
+#include "routing/routing_rights.h"
 #include "routing/windows.h"
 
 namespace korva {
 
 namespace {
 
-constexpr Security RoutingRights{"TMFRoutingHdr", "Access|Insert|Change|Delete|Insert2|Change2|Delete2|Insert3|Change3|"
-                                                  "Delete3|CopyRouting|CopyRoutingDtl"};
 constexpr const char* DetailTip = "KWB SQL Browse in action...";
 
 class RoutingList : public ListWindow {

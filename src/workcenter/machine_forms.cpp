@@ -156,12 +156,12 @@ private:
 
 void FMachine()
 {
-    SimpleMachineForm().RUN();
+    SimpleMachineForm().actsFor({{"TCABanks"}}).RUN();
 }
 
 void FMachine1()
 {
-    WorkCenterMachineForm().RUN();
+    WorkCenterMachineForm().actsFor({{"TCABanks"}}).RUN();
 }
 
 } // namespace korva

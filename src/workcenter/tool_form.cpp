@@ -91,7 +91,7 @@ private:
 
 void FToolHdr()
 {
-    ToolForm().RUN();
+    ToolForm().actsFor({{"TINWherehouseGroup"}}).RUN();
 }
 
 } // namespace korva

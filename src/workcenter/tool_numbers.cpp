@@ -97,7 +97,7 @@ private:
 
 void FToolDtl()
 {
-    ToolNumberForm().RUN();
+    ToolNumberForm().actsFor({{"TINWherehouseGroup"}, "", "", ""}).RUN();
 }
 
 void SelectToolNo()

@@ -85,12 +85,12 @@ void TToolkit()
 
 void FToolkit()
 {
-    ToolkitForm().RUN();
+    ToolkitForm().actsFor({{"TToolkit"}}).RUN();
 }
 
 void FToolkitDtl()
 {
-    ToolLineForm().RUN();
+    ToolLineForm().actsFor({{"TToolkit"}, "", "", ""}).RUN();
 }
 
 } // namespace korva

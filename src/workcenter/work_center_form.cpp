@@ -112,7 +112,7 @@ private:
 
 void FWorkCenter()
 {
-    WorkCenterForm().RUN();
+    WorkCenterForm().actsFor({{"TWorkCenter"}}).RUN();
 }
 
 } // namespace korva

@@ -1,5 +1,6 @@
 #include "host/demo.h"
 #include "host/plant.h"
+#include "platform/database/write.h"
 #include "platform/rights/users.h"
 #include "platform/schema/finance.h"
 #include "platform/schema/inventory.h"
@@ -44,6 +45,33 @@ TEST_F(NewPlantDb, TheDemoHangsTogether)
     }
     EXPECT_EQ(storedRights("QC2", "TVQReason"), 15);
     EXPECT_EQ(storedRights("CLERK", "TVQReason"), 1);
+}
+
+// Only a plant where nobody has a password lets a user be chosen without one, whatever its rows say.
+TEST_F(NewPlantDb, IsTheDemoOnlyWithoutPasswords)
+{
+    const struct {
+        const char* plant;
+        std::function<void()> make;
+        bool demo;
+    } cases[] = {
+        {"the demo", [] { createDemoPlant(); }, true},
+        {"the demo, once a user has a password", [] { createDemoPlant(), setPassword("CLERK", "long secret"); }, false},
+        {"a plant of init with the demo's mark",
+         [] {
+             initializePlant([] {
+                 addUser({.login = "ADMIN", .level = TopAccessLevel});
+                 setPassword("ADMIN", "long secret");
+             });
+             insertInto(VQC1, {{VQC1.Name, "KORVA_DemoPlant"}, {VQC1.Kind, "G"}, {VQC1.Scope, "G"}, {VQC1.Value, "1"}});
+         },
+         false},
+    };
+    for (const auto& each : cases) {
+        const FreshDatabase plant{testDatabaseUrl()};
+        each.make();
+        EXPECT_EQ(isDemoPlant(), each.demo) << each.plant;
+    }
 }
 
 TEST_F(NewPlantDb, AFailureLeavesNoHalfMadeDemo)

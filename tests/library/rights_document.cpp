@@ -32,6 +32,20 @@ Generated from the windows; do not edit. After changing a window's rights, run
 A window guards itself under a security name, and all windows of one name share its rights. A user holds a right, or
 not, under each name apart; an administrator grants them in the rights editor, which Ctrl+F8 opens in a guarded window.
 
+**Actions.** A right belongs to the action, which checks it when it is taken; the buttons only follow it. Every press
+that would write (Insert, Change, Delete, OK, Approve, Unapprove, Void, a copy, the rights editor's Save) reads the
+user, their level and their rights again first, so that a right taken away, or a level lowered, counts at once with
+"Access restricted.". A form or utility writes under the rights of its list, which it checks when it opens and again
+at OK, also when it is opened by itself: for an insert the list's Insert, and so on. The lines of a record are written
+under the right by which its form writes. A copy needs the right to insert and, where it changes what exists, the
+right to change as well. The Approval tab of a document's form approves and takes back only with the Approve right of
+its list.
+
+**Sign-ins.** A user who is deleted, or whose password is blanked, writes nothing more: the next action that would
+write says "You can no longer sign in to this plant, so nothing more is saved." Only where no user has a password, as
+in the demo plant that `--demo` makes, is a user chosen without one; a plant in which anyone has a password never
+signs in without one, whatever its rows say.
+
 **Windows without a name.** A window that guards itself under no name below is open to every user, who may also
 insert, change and delete there: among them Extra Fields, Exception Log, Item Tax and Change Current Period.
 

@@ -329,7 +329,7 @@ void KWBSQL1::CALLUPDATE(Request request)
 {
     if (request == RequestInsert ? master_ && !master_->fetchCurrent() : !fetchCurrent())
         return;
-    const bool completed = manager_->call(browse_.form, request);
+    const bool completed = manager_->callForm(*this, browse_.form, request);
     const std::optional<Record> saved = table().buffer().stored;
     if (completed && request != RequestDelete && saved)
         goTo(hasKeyOf(table(), *saved));

@@ -25,7 +25,7 @@ Dialog::Dialog(std::string title) : WINDOWMANAGER(std::move(title))
 
 Result Dialog::complete()
 {
-    return acceptAll() ? TAKECOMPLETED() : ResultEventDone;
+    return mayWrite() && acceptAll() ? TAKECOMPLETED() : ResultEventDone;
 }
 
 Result Dialog::TAKECOMPLETED()
@@ -119,6 +119,8 @@ void UpdateForm::inTransaction(const std::function<void()>& work)
 
 Result UpdateForm::complete()
 {
+    if ((editing() || deleting()) && !mayWrite())
+        return ResultEventDone;
     if (deleting())
         return confirmDelete();
     if (editing() && !acceptAll())

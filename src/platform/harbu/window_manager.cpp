@@ -5,6 +5,7 @@
 #include "platform/harbu/window_hooks.h"
 #include "platform/rights/users.h"
 
+#include <deque>
 #include <utility>
 
 namespace korva {
@@ -18,11 +19,40 @@ std::string functionName(std::string_view signature)
     return std::string(signature.substr(signature.find_last_of(": ") + 1));
 }
 
+/// What the list or window that is calling a form hands it, until the form takes it.
+thread_local std::optional<std::optional<ActingRights>> HandedRights;
+
+/// Sets what the next window takes, for one call.
+class Handing {
+public:
+    explicit Handing(std::optional<ActingRights> rights) { HandedRights.emplace(std::move(rights)); }
+    ~Handing() { HandedRights.reset(); }
+    Handing(const Handing&) = delete;
+    Handing& operator=(const Handing&) = delete;
+};
+
+std::string_view rightFor(const ActingRights& rights, Request request)
+{
+    switch (request) {
+    case RequestNone:
+    case RequestInsert:
+        return rights.insert;
+    case RequestChange:
+        return rights.change;
+    case RequestDelete:
+        return rights.remove;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 WINDOWMANAGER::WINDOWMANAGER(std::string title)
     : Window(std::move(title)), request_(std::exchange(GLOBALREQUEST, RequestNone))
 {
+    if (HandedRights)
+        handed_ = Handed{*std::exchange(HandedRights, std::nullopt)};
     GLOBALRESPONSE = ResponseNone;
 }
 
@@ -49,6 +79,12 @@ Result WINDOWMANAGER::prepare()
             return ResultRefused;
         }
     }
+    acting_ = handed_ ? handed_->rights : declaredActing_;
+    if (acting_) {
+        openingRight_ = rightFor(*acting_, request_);
+        if (!allowedNow(acting_->security, openingRight_))
+            return ResultRefused;
+    }
     admitted_ = true;
     for (Control* control : controls()) {
         if (auto* list = dynamic_cast<KWBSQL1*>(control)) {
@@ -66,6 +102,41 @@ Result WINDOWMANAGER::prepare()
 bool WINDOWMANAGER::call(const Procedure& procedure, Request request)
 {
     return callWindow(procedure, request);
+}
+
+bool WINDOWMANAGER::callActing(const Procedure& procedure, const ActingRights& rights, Request request)
+{
+    const Handing handing(rights);
+    return call(procedure, request);
+}
+
+bool WINDOWMANAGER::callForm(const KWBSQL1& list, const Procedure& form, Request request)
+{
+    std::optional<ActingRights> rights;
+    if (security_) {
+        rights = ActingRights{*security_, governingRight(list.insertButton), governingRight(list.changeButton),
+                              governingRight(list.deleteButton)};
+    } else if (acting_) {
+        // The lines of a form are written under the right by which the form writes.
+        rights = ActingRights{acting_->security, openingRight_, openingRight_, openingRight_};
+    }
+    const Handing handing(std::move(rights));
+    return call(form, request);
+}
+
+bool WINDOWMANAGER::mayNow(std::string_view ActingRights::*right) const
+{
+    return acting_ ? allowedNow(acting_->security, (*acting_).*right) : mayWrite();
+}
+
+bool WINDOWMANAGER::mayWrite() const
+{
+    if (acting_)
+        return allowedNow(acting_->security, openingRight_);
+    if (ds_StillSignedIn())
+        return true;
+    ds_SecwinMessage(SignInWithdrawn);
+    return false;
 }
 
 std::optional<Value> WINDOWMANAGER::lookUp(const Procedure& lookup, const Column& key, const Value& start)
@@ -98,6 +169,38 @@ void WINDOWMANAGER::govern(std::string_view right, const Controls& controls, Den
     // Hidden by rights is disabled too: unlike a button hidden by design, it must not answer its key.
     const States states = denial == Denial::Disable ? Disabled : denial == Denial::Hide ? Hidden | Disabled : ReadOnly;
     setWhen(controls, states, [this, bit = security_->bitOf(right)] { return !(RightsMask & bit); });
+    for (const Control& control : controls)
+        governed_.emplace_back(&control, right);
+}
+
+/// All the rights that govern the control, separated by "|"; empty for one that none governs.
+std::string_view WINDOWMANAGER::governingRight(const Control& control) const
+{
+    // Each text is kept once, where views of it stay valid.
+    thread_local std::deque<std::string> joinedRights;
+    std::string rights;
+    for (const auto& [governedControl, right] : governed_) {
+        if (governedControl == &control)
+            rights += (rights.empty() ? "" : "|") + right;
+    }
+    if (rights.empty())
+        return {};
+    for (const std::string& each : joinedRights) {
+        if (each == rights)
+            return each;
+    }
+    return joinedRights.emplace_back(std::move(rights));
+}
+
+/// A button that rights govern acts only if, read again now, they still allow it.
+bool WINDOWMANAGER::mayPress(const Control& control)
+{
+    const std::string_view rights = governingRight(control);
+    if (rights.empty() || !dynamic_cast<const Button*>(&control))
+        return true;
+    const bool allowed = allowedNow(*security_, rights);
+    ReadRights();
+    return allowed;
 }
 
 void WINDOWMANAGER::ReadRights()
@@ -110,6 +213,8 @@ Result WINDOWMANAGER::takeEvent(const Event& event)
 {
     if (security_ && (event.kind == GainFocusEvent || (rereadsRights_ && event.kind == AcceptedEvent)))
         ReadRights();
+    if (event.kind == AcceptedEvent && event.control && !mayPress(*event.control))
+        return ResultEventDone;
     switch (event.kind) {
     case OpenWindowEvent:
         notify(true);

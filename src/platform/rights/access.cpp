@@ -75,6 +75,11 @@ private:
 
     void store()
     {
+        // The editor may have been open since before its user was demoted.
+        if (!ds_StillSignedIn())
+            return ds_SecwinMessage(SignInWithdrawn);
+        if (ds_CurrentLevel() != TopAccessLevel)
+            return ds_SecwinMessage(AccessRestricted);
         std::uint32_t mask = 0;
         for (const Slot& slot : slots)
             mask |= slot.granted ? slot.bit : 0;
@@ -123,6 +128,22 @@ std::uint32_t ds_Allowed(const Security& security)
     return mask;
 }
 
+bool allowedNow(const Security& security, std::string_view rights)
+{
+    if (!ds_StillSignedIn()) {
+        ds_SecwinMessage(SignInWithdrawn);
+        return false;
+    }
+    const std::uint32_t mask = ds_Allowed(security);
+    std::uint32_t needed = security.bitOf("Access");
+    for (const std::string& right : split(rights, '|'))
+        needed |= right.empty() ? 0 : security.bitOf(right);
+    if ((mask & needed) == needed)
+        return true;
+    ds_SecwinMessage(AccessRestricted);
+    return false;
+}
+
 void ds_SetAccess(const Security& security)
 {
     if (ds_CurrentLevel() == TopAccessLevel)
@@ -131,9 +152,12 @@ void ds_SetAccess(const Security& security)
         ds_SecwinMessage(AccessRestricted);
 }
 
-void ds_SecwinMessage(SecurityMessage)
+void ds_SecwinMessage(SecurityMessage key)
 {
-    message("Access restricted.", "Access Rights", Icon::Stop);
+    if (key == SignInWithdrawn)
+        message("You can no longer sign in to this plant, so nothing more is saved.", "Access Rights", Icon::Stop);
+    else
+        message("Access restricted.", "Access Rights", Icon::Stop);
 }
 
 } // namespace korva

@@ -178,6 +178,17 @@ std::vector<User> ds_UsersEx()
     return users;
 }
 
+bool nobodyHasPassword()
+{
+    return !from(VQU).where(VQU.PasswordHash != "").any();
+}
+
+bool ds_StillSignedIn()
+{
+    const auto row = findRow(VQU, {GLO.CURRENTLOGIN()});
+    return row && (!(*row)[VQU.PasswordHash].empty() || nobodyHasPassword());
+}
+
 int ds_CurrentLevel()
 {
     return from(VQU).where(VQU.LoginID == GLO.CURRENTLOGIN).value(VQU.Level);

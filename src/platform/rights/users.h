@@ -40,6 +40,12 @@ void setPassword(std::string_view login, std::string_view password);
 /// By login.
 [[nodiscard]] std::vector<User> ds_UsersEx();
 
+/// Whether the signed-in user may still work as they stand now: they exist and can sign in, which without a password is
+/// only so in a plant where nobody has one. Deleting a user or blanking their password keeps them from writing more.
+[[nodiscard]] bool ds_StillSignedIn();
+/// Whether no user of the plant has a password.
+[[nodiscard]] bool nobodyHasPassword();
+
 /// Of the user whose login is GLO.CURRENTLOGIN; 0 and "" when there is none.
 [[nodiscard]] int ds_CurrentLevel();
 [[nodiscard]] std::string ds_CurrentName();
