@@ -220,6 +220,14 @@ StatementLimit::~StatementLimit()
     }
 }
 
+void readAsReportRole()
+{
+    if (engine() == Engine::PostgreSQL)
+        execute({"SELECT set_config('role', rolname, true) FROM pg_roles WHERE rolname = 'korva_report' "
+                 "AND pg_has_role(session_user, oid, 'MEMBER') "
+                 "AND has_table_privilege(oid, to_regclass('korva_catalogue'), 'SELECT')"});
+}
+
 void useDatabase(const std::string& named, bool createFile)
 {
     // A scheme has no case, but libpq knows it only in small letters; in capitals it would be taken for a file name.

@@ -109,6 +109,11 @@ private:
     std::chrono::milliseconds before_;
 };
 
+/// Inside a read-only transaction: the rest of it runs as the role korva_report, which may only read, when
+/// `korva grant` has made it for this database and the connecting role may take it. It cannot end or cancel another
+/// session of the connecting role, as that role could.
+void readAsReportRole();
+
 /// A wait in seconds that the environment variable `name` may give, else `usual`.
 [[nodiscard]] std::chrono::milliseconds waitFromEnvironment(const char* name, std::chrono::milliseconds usual);
 
