@@ -27,4 +27,7 @@ void createPlant(const Plant& plant, const User& administrator, const PlantNames
 void addSignIn(const Plant& plant, const User& user);
 void changePassword(const Plant& plant, const std::string& login);
 
+/// On PostgreSQL, as grantWorkstationRole.
+void grantWorkstation(const Plant& plant, const std::string& role);
+
 } // namespace korva

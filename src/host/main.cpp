@@ -62,6 +62,12 @@ int main(int argc, char** argv)
     CLI::App& password = *users.add_subcommand("password", "Give a user a new password");
     password.add_option("LOGIN", user.login)->required();
 
+    std::string role;
+    CLI::App& grant = *program.add_subcommand(
+        "grant", "On PostgreSQL, run by the owner of the plant's tables: let ROLE do what a workstation does and no "
+                 "more, which is to be done again after an upgrade");
+    grant.add_option("ROLE", role, "The role that the workstations connect as")->required();
+
     CLI11_PARSE(program, argc, argv);
     try {
         if (init)
@@ -70,6 +76,8 @@ int main(int argc, char** argv)
             addSignIn(plant, user);
         else if (password)
             changePassword(plant, user.login);
+        else if (grant)
+            grantWorkstation(plant, role);
         else
             runWorkstation(plant, argv[0]);
         return EXIT_SUCCESS;
