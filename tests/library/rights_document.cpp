@@ -148,9 +148,10 @@ std::string describeRoles(const std::map<std::string, Asked>& asked)
             rows.push_back(std::string("('") + role.login + "', '" + name + "', " + std::to_string(mask) + ')');
         }
     }
-    text += "\nAn administrator grants them in the rights editor (Ctrl+F8 in the window, then the user, then the "
-            "slots), or by SQL,\nhere to the inspector QC1, the manager QC2 and the accountant COST1. A row that is "
-            "there already is replaced:\n\n```sql\nDELETE FROM VQUserRights WHERE LoginID IN ('QC1', 'QC2', "
+    text += "\nAn administrator of level 3 grants them in the rights editor: open a window of the name (a form's, "
+            "such as\n`FINItemInspect`, with Insert or Change in its list), press Ctrl+F8, choose the User, tick the "
+            "slots and press\nSave. Or by SQL, here to the inspector QC1, the manager QC2 and the accountant COST1, "
+            "replacing what they held:\n\n```sql\nDELETE FROM VQUserRights WHERE LoginID IN ('QC1', 'QC2', "
             "'COST1');\nINSERT INTO VQUserRights (LoginID, SecurityName, Mask) VALUES\n    "
             + joined(rows, ",\n    ") + ";\n```\n";
     return text;
