@@ -80,11 +80,9 @@ std::string grantScript(const std::string& role, const Roles& roles)
 {
     const std::string schema = quotedName(roles.schema);
     const std::string database = quotedName(roles.database);
-    return "GRANT korva_report TO " + role
-           + ";\n"
-           // Nobody but the owner makes tables, triggers or functions: neither in the schema, nor in a new one, nor
-           // as temporary ones.
-           + "REVOKE CREATE ON SCHEMA " + schema + " FROM PUBLIC, " + role + ";\n" + "REVOKE CREATE, TEMPORARY ON "
+    // Nobody but the owner makes tables, triggers or functions: neither in the schema, nor in a new one, nor as
+    // temporary ones.
+    return "REVOKE CREATE ON SCHEMA " + schema + " FROM PUBLIC, " + role + ";\n" + "REVOKE CREATE, TEMPORARY ON "
            + "DATABASE " + database + " FROM PUBLIC, " + role + ";\n" + "GRANT CONNECT ON DATABASE " + database + " TO "
            + role + ";\n" + "GRANT USAGE ON SCHEMA " + schema + " TO " + role + ", korva_report;\n" + tableGrants(role)
            + "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA " + schema + " TO " + role + ";\n";
@@ -126,6 +124,13 @@ void grantWorkstationRole(const std::string& role)
     requireGrantable(role, roles);
     makeReportRole(roles);
     const std::string name = quotedName(role);
+    try {
+        executeScript("GRANT korva_report TO " + name);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(std::string("The role ") + roles.owner + " may not grant korva_report (" + error.what()
+                            + "). Have a superuser run GRANT korva_report TO " + roles.owner
+                            + " WITH ADMIN OPTION; and grant again.");
+    }
     try {
         atomically([&] {
             executeScript(grantScript(name, roles));
