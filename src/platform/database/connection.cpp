@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include "platform/database/driver.h"
+#include "platform/database/table.h"
 #include "platform/runtime/text.h"
 
 #include <unistd.h>
@@ -204,6 +205,23 @@ std::chrono::milliseconds waitFromEnvironment(const char* name, std::chrono::mil
 std::chrono::milliseconds lockWait()
 {
     return waitFromEnvironment("KORVA_LOCK_WAIT", std::chrono::milliseconds(60'000));
+}
+
+DatabaseError lockWaitRanOut(const std::string& engineText, std::string_view table)
+{
+    std::string held = "What this waited for";
+    for (const Table* each : catalogue())
+        if (!table.empty() && !each->isView() && equalIgnoringCase(each->name(), table))
+            held += ", rows of " + std::string(each->name()) + ',';
+    std::string seconds = std::to_string(static_cast<double>(lockWait().count()) / 1000);
+    seconds.erase(seconds.find_last_not_of('0') + 1);
+    if (seconds.ends_with('.'))
+        seconds.pop_back();
+    return DatabaseError(held + " was held by another user for " + seconds
+                             + " seconds, the wait that KORVA_LOCK_WAIT allows, so nothing of it was stored. Try "
+                               "again once they have finished.|"
+                             + engineText,
+                         DatabaseError::Cause::LockWait);
 }
 
 StatementLimit::StatementLimit(std::chrono::milliseconds limit) : before_(connection().statementLimit())

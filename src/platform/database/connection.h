@@ -14,7 +14,8 @@ namespace korva {
 class DatabaseError : public std::runtime_error {
 public:
     static constexpr int Code = 90;
-    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost, TimedOut };
+    /// LockWait: what the statement waited for was held by another connection for longer than the lock wait.
+    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost, TimedOut, LockWait };
 
     explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
         : std::runtime_error(message), cause_(cause)
