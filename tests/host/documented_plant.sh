@@ -342,6 +342,14 @@ KS
 "$opt/bin/korva-script" --desktop --shots . example.ks >/dev/null
 pdf_says example.pdf 'Testing Item' || fail 'the example report was not printed'
 
+# A workstation that several people share: the plant's folder first in $XDG_CONFIG_DIRS, before /etc/xdg.
+mkdir -p "$work/plant-share/korva/reports"
+sed 's|<h2>Tests</h2>|<h2>Tests of the shared folder</h2>|' "$XDG_CONFIG_HOME/korva/reports/example.html" \
+    >"$work/plant-share/korva/reports/example.html"
+mv "$XDG_CONFIG_HOME/korva/reports/example.html" "$XDG_CONFIG_DIRS/korva/reports/example.html"
+XDG_CONFIG_DIRS=$work/plant-share:$XDG_CONFIG_DIRS "$opt/bin/korva-script" --desktop --shots . example.ks >/dev/null
+pdf_says example.pdf 'Tests of the shared folder' || fail 'the shared folder was not searched first'
+
 # Nothing in the documents was left out.
 missing=$(blocks | sort -u | comm -23 - <(sort -u "$played"))
 [[ -z $missing ]] || fail "blocks that this test does not play: $missing"
