@@ -81,6 +81,8 @@ for command in 'user add EVIL --level 3' 'user password ADMIN'; do
     [[ $said == *'Only the role korva, which owns the plant'*'the role korva_station may only read the users'* ]] ||
         fail "korva $command: $said"
 done
+said=$("$korva" --database "$station" init <<<'long secret' 2>&1) && fail "init as the station: $said"
+[[ $said == *'is not empty, so it is left as it is'* ]] || fail "init as the station: $said"
 said=$("$korva" --database "$station" grant korva_station 2>&1) && fail "granted by itself: $said"
 [[ $said == *'Only the role korva, which owns the plant'*'may grant'* ]] || fail "grant as the station: $said"
 said=$("$korva" --database plant.db grant korva_station 2>&1) && fail "granted on SQLite: $said"
