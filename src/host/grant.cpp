@@ -131,16 +131,14 @@ void grantWorkstationRole(const std::string& role)
                             + "). Have a superuser run GRANT korva_report TO " + roles.owner
                             + " WITH ADMIN OPTION; and grant again.");
     }
-    try {
-        atomically([&] {
+    atomically([&] {
+        try {
             executeScript(grantScript(name, roles));
-            requireNothingMade(role, roles);
-        });
-    } catch (const DatabaseError& error) {
-        if (std::string_view(error.what()).starts_with("The role"))
-            throw;
-        throw DatabaseError("The rights could not be granted, and none was: " + std::string(error.what()));
-    }
+        } catch (const DatabaseError& error) {
+            throw DatabaseError("The rights could not be granted, and none was: " + std::string(error.what()));
+        }
+        requireNothingMade(role, roles);
+    });
 }
 
 } // namespace korva
