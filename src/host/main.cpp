@@ -64,8 +64,8 @@ int main(int argc, char** argv)
 
     std::string role;
     CLI::App& grant = *program.add_subcommand(
-        "grant", "On PostgreSQL, run by the owner of the plant's tables: let ROLE do what a workstation does and no "
-                 "more, which is to be done again after an upgrade");
+        "grant", "On PostgreSQL: let ROLE do what a workstation does and no more: grant ROLE, run by the tables' "
+                 "owner, and again after each upgrade");
     grant.add_option("ROLE", role, "The role that the workstations connect as")->required();
 
     CLI11_PARSE(program, argc, argv);
