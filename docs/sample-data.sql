@@ -1,5 +1,7 @@
 -- The least that a plant fresh from "korva init" needs to inspect a receipt, on SQLite or PostgreSQL.
--- Add the users QC1 and QC2 first. docs/plant.md tells how to load it, and docs/tables.md lists every column.
+-- It names two users, who must be added first: QC1, who inspects, and QC2, who approves after QC1. Their logins
+-- stand in two places only, the approval set's approvers and the rights at the end; a plant with other logins writes
+-- its own there. docs/plant.md tells how to load it, and docs/tables.md lists every column.
 
 BEGIN;
 
@@ -49,7 +51,7 @@ INSERT INTO VQXRate (XRPeriod, Ccy1, Ccy2, Rate) SELECT 1, Currency1, Currency1,
 INSERT INTO VQTrType (TrType, Description, TransCode, XRType1, XRType2, SiteID, EntityID) VALUES
     ('LT', 'Location transfer', 20, 'STD', 'STD', 'MAIN', 'MAIN');
 
--- An approval set: first QC1, then QC2. See docs/approval.md.
+-- An approval set: first QC1, then QC2 (the first of the two places of the logins). See docs/approval.md.
 
 INSERT INTO VQApprovalSet (ID, Description) VALUES ('QC', 'Inspector, then manager');
 INSERT INTO VQApprovalSetDtl (PK, ApprovalSet, Sequential, Partial, Minimal, Group_) VALUES (1, 'QC', 1, 0, 0, 0);
@@ -84,7 +86,8 @@ INSERT INTO INItemSpec (ItemID, Type_, TplID) VALUES ('RESIN', 1, 1);
 INSERT INTO INItemSpecDtl (ItemID, Seq, No_, Label1, Unit, InspectionStd, UseHD, UseIS)
     SELECT 'RESIN', Seq, No_, Label1, Unit, InspectionStd, UseHD, UseIS FROM INItemSpecTplDtl WHERE TplID = 1;
 
--- Ctrl+F8 in the list of inspection sheets and in their form. The nth right is bit 2^(n-1).
+-- Ctrl+F8 in the list of inspection sheets and in their form (the second place of the logins). The nth right is
+-- bit 2^(n-1); docs/rights.md gives the masks of the usual jobs.
 INSERT INTO VQUserRights (LoginID, SecurityName, Mask) VALUES
     ('QC1', 'TINItemInspect', 959), ('QC1', 'FINItemInspect', 15),
     ('QC2', 'TINItemInspect', 959), ('QC2', 'FINItemInspect', 15);

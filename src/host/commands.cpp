@@ -1,6 +1,7 @@
 #include "host/commands.h"
 
 #include "host/demo.h"
+#include "host/grant.h"
 #include "host/plant.h"
 #include "host/sign_in_window.h"
 #include "platform/database/connection.h"
@@ -142,6 +143,22 @@ void checkServer()
     }
 }
 
+/// `korva user` writes VQUser, which a workstation's role may only read.
+void requireOwnerFor(const std::string& what)
+{
+    if (engine() != Engine::PostgreSQL)
+        return;
+    if (execute({"SELECT CASE WHEN has_table_privilege('vquser', 'INSERT, UPDATE') THEN 1 ELSE 0 END"})
+            .first()
+            .integer()
+        != 0)
+        return;
+    const Roles roles = rolesOfPlant();
+    throw DatabaseError("Only the role " + roles.owner + ", which owns the plant's tables, may " + what + ": the role "
+                        + roles.current + " may only read the users. Run the command with --database "
+                        + "naming the role " + roles.owner + ".");
+}
+
 void addWithPassword(const User& user, const std::string& password)
 {
     atomically([&] {
@@ -207,6 +224,7 @@ void createPlant(const Plant& plant, const User& administrator, const PlantNames
 void addSignIn(const Plant& plant, const User& user)
 {
     openPlant(plant);
+    requireOwnerFor("add users");
     addWithPassword(user, readNewPassword(user.login));
     std::cout << user.login << " can sign in now.\n";
 }
@@ -214,8 +232,20 @@ void addSignIn(const Plant& plant, const User& user)
 void changePassword(const Plant& plant, const std::string& login)
 {
     openPlant(plant);
+    requireOwnerFor("set passwords");
     setPassword(login, readNewPassword(login));
     std::cout << login << " has a new password.\n";
+}
+
+void grantWorkstation(const Plant& plant, const std::string& role)
+{
+    if (!isUrl(locationOf(plant)))
+        throw DatabaseError("An SQLite plant has no roles to grant: whoever may write its file may change every row. "
+                            "Keep the file where only the plant's users can write it.");
+    openPlant(plant);
+    grantWorkstationRole(role);
+    std::cout << "The role " << role << " may now work at a workstation, and its reports read as " << ReportRole
+              << ".\n";
 }
 
 } // namespace korva

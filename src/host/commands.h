@@ -32,4 +32,7 @@ void listDocumentClaims(const Plant& plant);
 /// Puts back the document of that claim, and logs who ended it.
 void endDocumentClaim(const Plant& plant, int claim);
 
+/// On PostgreSQL, as grantWorkstationRole.
+void grantWorkstation(const Plant& plant, const std::string& role);
+
 } // namespace korva

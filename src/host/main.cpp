@@ -68,6 +68,11 @@ int main(int argc, char** argv)
     CLI::App& endClaim = *claims.add_subcommand(
         "end", "Put back the document of claim NUMBER as its Cancel would, when its holder cannot be reached");
     endClaim.add_option("NUMBER", claim, "The claim's number, as korva claims lists it")->required();
+    std::string role;
+    CLI::App& grant = *program.add_subcommand(
+        "grant", "On PostgreSQL: let ROLE do what a workstation does and no more: grant ROLE, run by the tables' "
+                 "owner, and again after each upgrade");
+    grant.add_option("ROLE", role, "The role that the workstations connect as")->required();
 
     CLI11_PARSE(program, argc, argv);
     try {
@@ -81,6 +86,8 @@ int main(int argc, char** argv)
             endDocumentClaim(plant, claim);
         else if (claims)
             listDocumentClaims(plant);
+        else if (grant)
+            grantWorkstation(plant, role);
         else
             runWorkstation(plant, argv[0]);
         return EXIT_SUCCESS;

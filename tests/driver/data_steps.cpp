@@ -135,7 +135,8 @@ void login(Stage&, const Words& arguments)
     const std::string& name = arguments[0];
     if (!findUser(name))
         addUser({.login = name, .name = name, .level = TopAccessLevel});
-    if (arguments.size() > 1)
+    // Only what differs, so that a workstation's role, which may only read the users, signs in as they are.
+    if (arguments.size() > 1 && findUser(name).value().level != numberOf(arguments[1]))
         update(VQU, {{VQU.Level, numberOf(arguments[1])}}, VQU.LoginID == name);
     GLO.CURRENTLOGIN = name;
     GLO.CURRENTUSERGROUP = findUser(name).value().group;

@@ -48,6 +48,9 @@ int main(int argc, char** argv)
     CLI::App app("Plays scripts through KORVA's windows, each on a fresh database. See docs/scripts.md.");
     app.add_option("--database", options.server, "The PostgreSQL server to make the database on, in place of SQLite")
         ->type_name("URL");
+    app.add_option("--workstation", options.workstation,
+                   "With --database: grant the plant, once made, to this role as korva grant does, and play as it")
+        ->type_name("ROLE");
     app.add_flag("--demo", options.demo, "Start from the demo plant, in place of empty tables");
     app.add_flag("--desktop", options.desktop, "Work the real widgets with synthesised keys and clicks");
     app.add_option("--shots", shots, "Where the steps shot and pdf write, with --desktop")->type_name("DIR");

@@ -4,6 +4,7 @@
 #include "driver/failure.h"
 #include "driver/stage.h"
 #include "host/demo.h"
+#include "host/grant.h"
 #include "host/plant.h"
 #include "host/sign_in.h"
 #include "library/exports.h"
@@ -32,6 +33,15 @@ void addAdministrator()
 void signInAdministrator()
 {
     signIn(Administrator, from(VQS1).value(VQS1.SiteID), entitiesOf(Administrator).at(0));
+}
+
+/// The URL with `role` in place of its user.
+std::string asRole(const std::string& url, const std::string& role)
+{
+    const std::size_t start = url.find("://") + 3;
+    const std::size_t at = url.find('@', start);
+    const bool hasUser = at != std::string::npos && at < url.find('/', start);
+    return url.substr(0, start) + role + '@' + url.substr(hasUser ? at + 1 : start);
 }
 
 void startInDemoPlant()
@@ -100,6 +110,10 @@ public:
                 startInDemoPlant();
             else
                 startInEmptyPlant();
+            if (!options_.workstation.empty()) {
+                grantWorkstationRole(options_.workstation);
+                useDatabase(asRole(database_.location(), options_.workstation));
+            }
             KORVA_INIT(nullptr, nullptr);
             for (step += asksForDemo || asksForInit; step != steps.end(); ++step)
                 play(*step);

@@ -9,6 +9,7 @@ namespace korva::script {
 struct Options {
     std::string server; ///< the URL of a PostgreSQL server; empty for SQLite
     bool demo = false;
+    std::string workstation; ///< a role that the plant, once made, is granted to and worked in as
     bool desktop = false;
     std::filesystem::path shots;
 };

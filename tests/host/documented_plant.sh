@@ -106,6 +106,7 @@ play() {
         case $line in
         '' | '#'*) continue ;;
         'korva --database $plant '*'# start work') continue ;; # the desktop, which left_user.sh starts so
+        'korva --database '*' grant '*) [[ $1 == postgresql ]] || continue ;; # SQLite has no roles, as told
         'sudo apt-get install '*)
             [[ ${line#sudo apt-get install --no-install-recommends } == "$("$source/tools/install-packages" --runtime \
                 --list | paste -sd' ')" ]] || fail "plant.md and tools/install-packages --runtime differ"
@@ -177,7 +178,11 @@ said=$(korva --database damaged.db user password ADMIN 2>&1 <<<'long secret') &&
 # Setting up, on each engine: the PostgreSQL server's commands, then those of the plant; a single workstation's file
 # is plant.db here.
 play postgresql plant.md 'sudo -u postgres createuser --pwprompt korva' $'the password\nthe password'
-block plant.md '# ~/.pgpass' | here >"$HOME/.pgpass"
+# Each role has a password of its own, as the workstations' .pgpass has it.
+sudo -u postgres psql --quiet --command "ALTER ROLE korva_ws PASSWORD 'the workstations'' password'"
+# One person's .pgpass here is both the administrator's and a workstation's.
+{ block plant.md '# ~/.pgpass of the administrator' && block plant.md '# ~/.pgpass of each workstation'; } |
+    here >"$HOME/.pgpass"
 chmod 600 "$HOME/.pgpass"
 declare -A plants
 for engine in postgresql sqlite; do
@@ -189,6 +194,19 @@ for engine in postgresql sqlite; do
     [[ $engine == sqlite ]] || [[ $plant == postgresql://korva@$encoded/plant ]] || fail "plant is $plant"
     plants[$engine]=$plant
 done
+
+# A workstation: its role reads, and is kept from the users and from changing the log; korva user refuses it.
+station=$(block plant.md 'korva --database postgresql://korva_ws@dbhost/plant' | here | awk '{ print $3 }')
+[[ $station == postgresql://korva_ws@$encoded/plant ]] || fail "the workstation's URL is $station"
+said=$(korva --database "$station" user add EVIL --level 3 <<<'long secret' 2>&1) && fail "a workstation added: $said"
+[[ $said == *'Only the role korva, which owns the plant'*'korva_ws may only read the users'* ]] || fail "user add: $said"
+same 3 psql --tuples-only --no-align --command 'SELECT count(*) FROM VQUser' "$station"
+for statement in "UPDATE VQUser SET Level = 3" "DELETE FROM VQExceptionLog" "CREATE TABLE kept (x INTEGER)"; do
+    said=$(psql --command "$statement" "$station" 2>&1) && fail "a workstation may: $statement"
+    [[ $said == *'permission denied'* ]] || fail "$statement: $said"
+done
+said=$(korva --database "$work/plant.db" grant korva_ws 2>&1) && fail "granted on SQLite: $said"
+[[ $said == *'An SQLite plant has no roles to grant'* ]] || fail "grant on SQLite: $said"
 
 # Users listed, a level changed, and one who has left kept from signing in.
 users=$(block plant.md 'SELECT LoginID, Name, UserGroup, Level FROM VQUser ORDER BY LoginID;')
@@ -230,6 +248,29 @@ for engine in postgresql sqlite; do
         INPriceList)"
 done
 
+# The calendar, loaded on both engines and shown by the program.
+calendar=$(block plant.md "INSERT INTO MF_Time (TimeID, Description, Work) VALUES ('EARLY', 'Early shift', 1), ('LATE', 'Late shift', 1);")
+for engine in postgresql sqlite; do
+    plant=${plants[$engine]}
+    on $engine <<<"$calendar"
+    same '2|16' on $engine "SELECT count(*), CAST(sum(Hour_) AS INTEGER) FROM MF_CalendarDtl WHERE CalID = 'WORKS'"
+done
+{
+    echo init
+    tr '\n' ' ' <<<"$calendar" | sed 's/; */;\n/g' | sed -e '/^ *$/d' -e 's/^/sql /' -e 's/;$//'
+    printf '%s\n' 'open TCalendar' 'row WORKS' 'list 2' 'expect rows 2' 'expect column "Start Time" 06:00 14:00' \
+        'expect column "Hour Available" 8.00 8.00'
+} >calendar.ks
+"$opt/bin/korva-script" calendar.ks >/dev/null || fail 'the calendar is not shown'
+
+# The three jobs of rights.md, granted by its SQL to users of those logins.
+for engine in postgresql sqlite; do
+    plant=${plants[$engine]}
+    korva --database "$plant" user add COST1 --name 'Ines Kaur' <<<'long secret' >/dev/null
+    block rights.md "DELETE FROM VQUserRights WHERE LoginID IN ('QC1', 'QC2', 'COST1');" | on $engine
+    same '1048555' on $engine "SELECT Mask FROM VQUserRights WHERE LoginID = 'COST1' AND SecurityName = 'FCostPreCalc'"
+done
+
 # Another program on the SQLite file: Python, with the collation and without it.
 block plant.md 'import sqlite3' >loader.py
 same $'RM2 1.1\nRM1 1.4\nRESIN 1.45' python3 loader.py
@@ -248,6 +289,8 @@ same BUY on sqlite "SELECT Value FROM VQConfig WHERE Name = 'MF_PriceID'"
 plant=postgresql://korva@$encoded/restored
 same BUY on postgresql "SELECT Value FROM VQConfig WHERE Name = 'MF_PriceID'"
 korva --database "$plant" user password QC1 <<<'after the restore' >/dev/null
+same BUY psql --tuples-only --no-align --command "SELECT Value FROM VQConfig WHERE Name = 'MF_PriceID'" \
+    "postgresql://korva_ws@$encoded/restored"
 
 # A changed report, tried with the installed script driver in the plant's own folder, and registered.
 block reports.md '# our_certificate.ks' >our_certificate.ks
@@ -298,6 +341,14 @@ pdf example
 KS
 "$opt/bin/korva-script" --desktop --shots . example.ks >/dev/null
 pdf_says example.pdf 'Testing Item' || fail 'the example report was not printed'
+
+# A workstation that several people share: the plant's folder first in $XDG_CONFIG_DIRS, before /etc/xdg.
+mkdir -p "$work/plant-share/korva/reports"
+sed 's|<h2>Tests</h2>|<h2>Tests of the shared folder</h2>|' "$XDG_CONFIG_HOME/korva/reports/example.html" \
+    >"$work/plant-share/korva/reports/example.html"
+mv "$XDG_CONFIG_HOME/korva/reports/example.html" "$XDG_CONFIG_DIRS/korva/reports/example.html"
+XDG_CONFIG_DIRS=$work/plant-share:$XDG_CONFIG_DIRS "$opt/bin/korva-script" --desktop --shots . example.ks >/dev/null
+pdf_says example.pdf 'Tests of the shared folder' || fail 'the shared folder was not searched first'
 
 # Nothing in the documents was left out.
 missing=$(blocks | sort -u | comm -23 - <(sort -u "$played"))

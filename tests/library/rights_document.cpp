@@ -16,6 +16,7 @@
 #include "support/generated_document.h"
 #include "support/scratch_folder.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -47,7 +48,8 @@ in the demo plant that `--demo` makes, is a user chosen without one; a plant in 
 signs in without one, whatever its rows say.
 
 **Windows without a name.** A window that guards itself under no name below is open to every user, who may also
-insert, change and delete there: among them Extra Fields, Exception Log, Item Tax and Change Current Period.
+insert, change and delete there: among them Extra Fields, Exception Log and Change Current Period. The list of Item
+Tax is open too, but its form is guarded by `FVQItemTax`: without Access there it says "Access restricted.".
 
 **Groups.** `korva user add --group` puts a user in a group (`VQUser.UserGroup`). A user of the group `CHANGENO`, in
 any case, may renumber documents with Change No, unless a "Restrict ChangeNo" right is granted to them; a user of
@@ -73,6 +75,43 @@ empty and has Void before Approve, a certificate has Approve before Void.
 |---|---|---|
 )";
 
+/// What three usual jobs need, by slot name; the masks are summed from the slots that the windows ask.
+struct Role {
+    const char* job;
+    const char* login;
+    std::vector<std::pair<std::string, std::vector<std::string>>> rights;
+};
+
+const std::vector<Role>& roles()
+{
+    static const std::vector<Role> listed{
+        {"QC inspector",
+         "QC1",
+         {{"TINItemInspect", {"Access", "Insert", "Change", "Print", "Approve", "Preview"}},
+          {"FINItemInspect", {"Access", "TrDate", "Accepted", "Rejected"}},
+          {"TINItemCA", {"Access", "Insert", "Change", "Print", "Approve", "Preview"}},
+          {"FINItemCA", {"Access"}}}},
+        {"QC manager",
+         "QC2",
+         {{"TINItemInspect",
+           {"Access", "Insert", "Change", "Delete", "Print", "Reprint", "Void", "Approve", "Preview"}},
+          {"FINItemInspect", {"Access", "TrDate", "Accepted", "Rejected"}},
+          {"TINItemCA", {"Access", "Insert", "Change", "Delete", "Print", "Reprint", "Approve", "Void", "Preview"}},
+          {"FINItemCA", {"Access"}},
+          {"TINItemSpec2", {"Access", "Insert", "Change", "Delete", "Print", "Copy Item Spec"}},
+          {"FINItemSpec", {"Access", "Insert", "Change", "Delete"}}}},
+        {"cost accountant",
+         "COST1",
+         {{"TCostPreCalc", {"Access", "Print", "Reprint", "Approve", "Insert", "Change", "Delete"}},
+          {"FCostPreCalc",
+           {"Access", "TrDate", "Change", "ImmApp", "Apply", "SimulateCost", "Detail", "Labor Disc Pct",
+            "Labor Disc Amt", "Material Disc Pct", "Material Disc Amt", "Machine Disc Pct", "Machine Disc Amt",
+            "WC Disc Pct", "WC Disc Amt", "Est Margin Pct", "Est Sales Price", "TrTime"}},
+          {"TCostCode", {"Access"}}}},
+    };
+    return listed;
+}
+
 struct Asked {
     std::string rights;
     std::set<std::string> windows;
@@ -90,6 +129,48 @@ std::string slotsOf(std::string_view rights)
     return text;
 }
 
+/// The mask of those slots of the name; a slot that no window of it asks fails the document.
+std::int64_t maskOf(const std::map<std::string, Asked>& asked, const std::string& name,
+                    const std::vector<std::string>& slots)
+{
+    const auto found = asked.find(name);
+    if (found == asked.end())
+        throw std::runtime_error("No window asks for the rights of " + name);
+    const std::vector<std::string> names = split(found->second.rights, '|');
+    std::int64_t mask = 0;
+    for (const std::string& slot : slots) {
+        const auto at = std::ranges::find(names, slot);
+        if (at == names.end())
+            throw std::runtime_error(name + " has no slot " + slot);
+        mask |= std::int64_t(1) << (at - names.begin());
+    }
+    return mask;
+}
+
+std::string describeRoles(const std::map<std::string, Asked>& asked)
+{
+    std::string text =
+        "\n**Three jobs.** What a QC inspector, a QC manager and a cost accountant usually need; "
+        "add or take away slots\nas the plant works. Each also needs to be among the users of the "
+        "transaction types of their documents.\n\n| job | security name | slots | mask |\n|---|---|---|---|\n";
+    std::vector<std::string> rows;
+    for (const Role& role : roles()) {
+        for (const auto& [name, slots] : role.rights) {
+            const std::int64_t mask = maskOf(asked, name, slots);
+            text += std::string("| ") + role.job + " | `" + name + "` | " + joined(slots, ", ") + " | "
+                    + std::to_string(mask) + " |\n";
+            rows.push_back(std::string("('") + role.login + "', '" + name + "', " + std::to_string(mask) + ')');
+        }
+    }
+    text += "\nAn administrator of level 3 grants them in the rights editor: open a window of the name (a form's, "
+            "such as\n`FINItemInspect`, with Insert or Change in its list), press Ctrl+F8, choose the User, tick the "
+            "slots and press\nSave. Or by SQL, here to the inspector QC1, the manager QC2 and the accountant COST1, "
+            "replacing what they held:\n\n```sql\nDELETE FROM VQUserRights WHERE LoginID IN ('QC1', 'QC2', "
+            "'COST1');\nINSERT INTO VQUserRights (LoginID, SecurityName, Mask) VALUES\n    "
+            + joined(rows, ",\n    ") + ";\n```\n";
+    return text;
+}
+
 std::string describe(const std::map<std::string, Asked>& asked)
 {
     std::string text = Introduction;
@@ -99,7 +180,7 @@ std::string describe(const std::map<std::string, Asked>& asked)
             windows += (windows.empty() ? "" : ", ") + window;
         text += "| `" + name + "` | " + windows + " | " + slotsOf(each.rights) + " |\n";
     }
-    return text;
+    return text + describeRoles(asked);
 }
 
 /// The windows that are open, by the name under which a host calls them, and by title. A form's title names only what

@@ -16,7 +16,9 @@ struct Setting {
 };
 
 const std::vector<Setting> Settings{
-    {"IN_UseCallSalesRoute", "0, else shown", "Reasons Of Reject also offer the kind Orvandel"},
+    {"IN_UseCallSalesRoute", "0, else shown",
+     "Reasons Of Reject also offer the kind Orvandel: those of the suite's sales-visit module, which alone have a "
+     "Reason Code and a Reason Type"},
     {"MF_CalID", "a calendar id", "the company calendar of a workstation that has stored none of its own in `mf.ini`"},
     {"MF_ExtraFieldLabelN", "text, N 1 to 4",
      "the caption of the Nth extra column of the lists of finished-goods receipts and conversions for a certificate"},
@@ -24,7 +26,9 @@ const std::vector<Setting> Settings{
     {"MF_ExtraFieldColumnN", "a column of that table", "what the Nth extra column shows"},
     {"MF_HideBlockedItemSpec", "1, else shown", "the lists of item specifications leave out blocked ones"},
     {"MF_HideObsoleteItemSpec", "1, else shown", "the lists of item specifications leave out obsolete ones"},
-    {"MF_HideUsePrevPR", "1, else shown", "hides \"Use Previous Request\" in the transaction type's form"},
+    {"MF_HideUsePrevPR", "1, else shown",
+     "hides \"Use Previous Request\" in the form of a transaction type of production requests (`Transcode` 3); "
+     "for a type of any other kind the box is hidden whatever this says"},
     {"MF_ItemPrecalc_NoPL", "written by the program (scope `MF`)",
      "the first bought item that the last Simulate Cost found without a price; do not write it"},
     {"MF_ItemSpecLabelN", "text, N 1 to 12",
@@ -44,7 +48,8 @@ const std::vector<Setting> Settings{
     {"QRT_UserLimited", "1, else per workstation",
      "the current period and the defaults are kept for each user in the database, not in the workstation's `mf.ini`"},
     {"RPT_ShowUser", "1, else not", "the one-item specification prints who printed it (the parameter `User_`)"},
-    {"RPT_ShowUserName", "1 the name, else the login", "how `RPT_ShowUser` names the user"},
+    {"RPT_ShowUserName", "1 the name, else the login",
+     "how `RPT_ShowUser` names the user. Without this row no user is printed at all, although `RPT_ShowUser` is 1"},
     {"TarnelOption", "1, else any", "a certificate from a finished-goods receipt is offered only finished products"},
     {"VQ_PeriodUser", "1, else any", "a user may make a period current only when `VQPeriodUser` grants it to them"},
     {"KORVA_DemoPlant", "written by the program", "marks the demo plant; do not write it"},
@@ -52,24 +57,26 @@ const std::vector<Setting> Settings{
 
 /// Read from the environment of the program, so set for each workstation.
 const std::vector<Setting> Environment{
-    {"KORVA_LOCK_WAIT", "seconds, 60 unless set",
+    {"KORVA_LOCK_WAIT", "seconds, above 0 and at most 86,400; else 60",
      "how long a statement waits for rows that another user holds before it fails"},
-    {"KORVA_REPORT_WAIT", "seconds, 120 unless set",
+    {"KORVA_REPORT_WAIT", "seconds, above 0 and at most 86,400; else 120",
      "how long a query of a report may run before it is stopped, and the report with it"},
 };
 
 std::string describe()
 {
-    std::string text = "# Settings\n\nGenerated from the list in `tests/library/settings_document.cpp`, which a check "
-                       "holds to the names that\nthe program reads; do not edit. After changing it, run\n"
-                       "`KORVA_UPDATE_DOCS=1 ctest --test-dir build -R SettingsDocument`.\n\n"
-                       "A setting is a row of `VQConfig` with `Kind` and `Scope` `'G'`; one that is missing reads as "
-                       "blank, which is 0.\nN stands for a number, written without leading zeros.\n\n"
-                       "```sql\nINSERT INTO VQConfig (Name, Kind, Scope, Value) VALUES ('MF_HideObsoleteItemSpec', "
-                       "'G', 'G', '1');\n```\n\n| name | values | effect |\n|---|---|---|\n";
+    std::string text =
+        "# Settings\n\nGenerated from the list in `tests/library/settings_document.cpp`, which a check "
+        "holds to the names that\nthe program reads; do not edit. After changing it, run\n"
+        "`KORVA_UPDATE_DOCS=1 ctest --test-dir build -R SettingsDocument`.\n\n"
+        "A setting is a row of `VQConfig` with `Kind` and `Scope` `'G'`; one that is missing reads as "
+        "blank, which is 0,\nbut for `RPT_ShowUserName`. N stands for a number, written without leading zeros.\n\n"
+        "```sql\nINSERT INTO VQConfig (Name, Kind, Scope, Value) VALUES ('MF_HideObsoleteItemSpec', "
+        "'G', 'G', '1');\n```\n\n| name | values | effect |\n|---|---|---|\n";
     for (const Setting& each : Settings)
         text += "| `" + each.name + "` | " + each.values + " | " + each.effect + " |\n";
-    text += "\nThese come from the environment of the program, as in `KORVA_REPORT_WAIT=600 korva`:\n\n"
+    text += "\nThese come from the environment of the program, as in `KORVA_REPORT_WAIT=600 korva`. A value "
+            "that is not such a\nnumber, `2m` or `100000`, is taken as the usual one without a word:\n\n"
             "| name | values | effect |\n|---|---|---|\n";
     for (const Setting& each : Environment)
         text += "| `" + each.name + "` | " + each.values + " | " + each.effect + " |\n";

@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include "platform/database/driver.h"
+#include "platform/database/table.h"
 #include "platform/runtime/text.h"
 
 #include <unistd.h>
@@ -229,6 +230,23 @@ std::chrono::milliseconds lockWait()
     return waitFromEnvironment("KORVA_LOCK_WAIT", std::chrono::milliseconds(60'000));
 }
 
+DatabaseError lockWaitRanOut(const std::string& engineText, std::string_view table)
+{
+    std::string held = "What this waited for";
+    for (const Table* each : catalogue())
+        if (!table.empty() && !each->isView() && equalIgnoringCase(each->name(), table))
+            held += ", rows of " + std::string(each->name()) + ',';
+    std::string seconds = std::to_string(static_cast<double>(lockWait().count()) / 1000);
+    seconds.erase(seconds.find_last_not_of('0') + 1);
+    if (seconds.ends_with('.'))
+        seconds.pop_back();
+    return DatabaseError(held + " was held by another user for " + seconds
+                             + " seconds, the wait that KORVA_LOCK_WAIT allows, so nothing of it was stored. Try "
+                               "again once they have finished.|"
+                             + engineText,
+                         DatabaseError::Cause::LockWait);
+}
+
 StatementLimit::StatementLimit(std::chrono::milliseconds limit) : before_(connection().statementLimit())
 {
     connection().limitStatements(limit);
@@ -241,6 +259,14 @@ StatementLimit::~StatementLimit()
     } catch (const DatabaseError&) {
         // The connection is closed then, and a new one starts without the limit.
     }
+}
+
+void readAsReportRole()
+{
+    if (engine() == Engine::PostgreSQL)
+        execute({"SELECT set_config('role', rolname, true) FROM pg_roles WHERE rolname = 'korva_report' "
+                 "AND pg_has_role(session_user, oid, 'MEMBER') "
+                 "AND has_table_privilege(oid, to_regclass('korva_catalogue'), 'SELECT')"});
 }
 
 void useDatabase(const std::string& named, bool createFile)

@@ -14,7 +14,8 @@ namespace korva {
 class DatabaseError : public std::runtime_error {
 public:
     static constexpr int Code = 90;
-    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost, TimedOut };
+    /// LockWait: what the statement waited for was held by another connection for longer than the lock wait.
+    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost, TimedOut, LockWait };
 
     explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
         : std::runtime_error(message), cause_(cause)
@@ -119,6 +120,11 @@ public:
 private:
     std::chrono::milliseconds before_;
 };
+
+/// Inside a read-only transaction: the rest of it runs as the role korva_report, which may only read, when
+/// `korva grant` has made it for this database and the connecting role may take it. It cannot end or cancel another
+/// session of the connecting role, as that role could.
+void readAsReportRole();
 
 /// A wait in seconds that the environment variable `name` may give, else `usual`.
 [[nodiscard]] std::chrono::milliseconds waitFromEnvironment(const char* name, std::chrono::milliseconds usual);

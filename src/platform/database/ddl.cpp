@@ -37,12 +37,16 @@ void useWriteAheadLog()
         executeScript("PRAGMA journal_mode = WAL");
 }
 
+/// A workstation's role on PostgreSQL may only read korva_catalogue, so there the server is asked instead.
 void requireWritable()
 {
     try {
         useWriteAheadLog();
         const Transaction neverCommitted;
-        execute({"UPDATE korva_catalogue SET fingerprint = fingerprint"});
+        if (engine() == Engine::SQLite)
+            execute({"UPDATE korva_catalogue SET fingerprint = fingerprint"});
+        else if (execute({"SELECT current_setting('transaction_read_only')"}).first().text() == "on")
+            throw DatabaseError("the server keeps it read-only (transaction_read_only is on).");
     } catch (const DatabaseError& error) {
         throw refusal(std::string("cannot be written: ") + error.what(), error.cause());
     }

@@ -31,6 +31,10 @@ public:
 /// environment variable KORVA_LOCK_WAIT gives other seconds.
 [[nodiscard]] std::chrono::milliseconds lockWait();
 
+/// That lock wait ran out, said in the program's words with the engine's text as the detail. `table` is the one
+/// whose rows were waited for, in any case, when the engine tells it.
+[[nodiscard]] DatabaseError lockWaitRanOut(const std::string& engineText, std::string_view table = {});
+
 [[nodiscard]] std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile);
 [[nodiscard]] std::unique_ptr<Driver> openPostgreSQL(const std::string& url);
 

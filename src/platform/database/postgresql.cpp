@@ -257,6 +257,15 @@ private:
         if (PQstatus(connection_.get()) != CONNECTION_OK || state.empty()
             || fieldOf(result, PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
             return DatabaseError("The connection to the database was lost.|" + plainly(message), ConnectionLost);
+        // "while locking tuple (0,1) in relation "initeminspectsheet""
+        if (state == "55P03") {
+            const std::string context = fieldOf(result, PG_DIAG_CONTEXT);
+            const auto named = context.find("relation \"");
+            const std::string table = named == std::string::npos
+                                          ? ""
+                                          : context.substr(named + 10, context.find('"', named + 10) - named - 10);
+            return lockWaitRanOut(message, table);
+        }
         return DatabaseError(message, state == "23505"   ? DuplicateKey
                                       : state == "23503" ? Relation
                                       : state == "57014" ? TimedOut

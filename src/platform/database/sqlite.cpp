@@ -223,6 +223,9 @@ private:
         }
         if (readOnlyForGood_ && (result & 0xff) == SQLITE_READONLY)
             throw damaged(path_, text);
+        // Not SQLITE_BUSY_SNAPSHOT, which comes at once, without a wait, when a snapshot is too old to write from.
+        if (sqlite3_extended_errcode(database_.get()) == SQLITE_BUSY)
+            throw lockWaitRanOut(text);
         throw DatabaseError(text, causeOf(sqlite3_extended_errcode(database_.get())));
     }
 

@@ -146,6 +146,7 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
     const std::chrono::milliseconds wait = waitFromEnvironment("KORVA_REPORT_WAIT", std::chrono::minutes(2));
     const StatementLimit bounded(wait);
     const Transaction snapshot(Transaction::ReadOnly);
+    readAsReportRole();
     for (const ReportQuery& query : file_.queries) {
         try {
             values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));

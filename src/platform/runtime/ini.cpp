@@ -174,6 +174,14 @@ void replaceFile(const fs::path& path, const std::string& text)
     }
 }
 
+/// As the workstation has it, "/home/ann/plant/mf.ini", and not as callers name it, ".\\mf.ini".
+std::string shownPath(std::string_view file)
+{
+    std::error_code unknown;
+    const fs::path path = fs::absolute(resolved(file), unknown).lexically_normal();
+    return unknown ? std::string(file) : path.string();
+}
+
 /// Once for each file: its settings are lost without a window to show it, and every later write fails alike.
 void warnOnce(std::string_view file, const std::error_code& cause)
 {
@@ -182,7 +190,7 @@ void warnOnce(std::string_view file, const std::error_code& cause)
     const std::scoped_lock lock(warning);
     if (!warned.insert(std::string(file)).second)
         return;
-    std::cerr << "Cannot write " << file << " (" << cause.message()
+    std::cerr << "Cannot write " << shownPath(file) << " (" << cause.message()
               << "): what is kept there is lost when the program ends. Start it in a folder that you can write.\n"
               << std::flush;
 }
@@ -217,7 +225,7 @@ void PUTINI(std::string_view section, std::string_view key, std::string_view val
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::invalid_argument)
             warnOnce(file, error.code());
-        throw std::system_error(error.code(), "Cannot write " + std::string(file));
+        throw std::system_error(error.code(), "Cannot write " + shownPath(file));
     }
 }
 

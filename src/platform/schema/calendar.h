@@ -36,6 +36,12 @@ struct MF_CalendarDtl : Table {
     FIELD(Hour_, Real);
     FIELD(LineNo, Long); // its place in the list after the latest search
     PrimaryKey primary{{CalID, DateID, Seq}};
+    Remark week{WeekID, "the date's week of `YearID`, as text without leading zeros: weeks begin on Sunday, and week "
+                        "1 is the one that holds 1 January"};
+    Remark sequence{Seq, "the line's number within its date, from 1: a second shift of the day is 2"};
+    Remark hours{Hour_, "the hours from `Start_` to `End_`, past midnight when `End_` is not later, as the form "
+                        "reckons them; a loader writes them"};
+    Remark place{LineNo, "the line's place in the list after the latest Search; write 0"};
     Index byWeek{{CalID, YearID, WeekID}};
     Relation calendar{{CalID}, MFC1, OnDelete::Cascade};
     Relation shiftType{{TimeID}, MFT, OnDelete::Refuse};

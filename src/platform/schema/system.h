@@ -128,7 +128,8 @@ struct VQReason : Table {
     FIELD(ReasonCode, Text, 5); // Orvandel only
     FIELD(ReasonType, Short);   // Orvandel only: 1 to 5
     PrimaryKey primary{{ReasonID, Trans}};
-    Remark kind{Trans, "0 production, 1 sales return, 2 purchase return, 3 Orvandel, 5 no sales call"};
+    Remark kind{Trans, "0 production, 1 sales return, 2 purchase return, 3 Orvandel (the suite's sales-visit "
+                       "module, whose reasons alone have a `ReasonCode` and a `ReasonType`), 5 no sales call"};
 };
 RECORD(VQReason, VQRS);
 

@@ -118,5 +118,21 @@ TEST_F(ConnectionDb, ServerTimeFollowsTheTestClock)
     EXPECT_EQ(serverTime().date, Date(2024, 3, 15));
 }
 
+// As docs/settings.md has it: what is not a number of seconds above 0 and at most a day is the usual wait.
+TEST(Waits, AWaitThatIsNoSuchNumberIsTheUsualOne)
+{
+    using std::chrono::milliseconds;
+    const std::pair<const char*, milliseconds> cases[] = {
+        {"0.5", milliseconds(500)},       {"86400", milliseconds(86'400'000)}, {"2m", milliseconds(60'000)},
+        {"100000", milliseconds(60'000)}, {"0", milliseconds(60'000)},         {"-3", milliseconds(60'000)},
+        {"", milliseconds(60'000)},
+    };
+    for (const auto& [setting, wait] : cases) {
+        setenv("KORVA_TEST_WAIT", setting, 1);
+        EXPECT_EQ(waitFromEnvironment("KORVA_TEST_WAIT", milliseconds(60'000)), wait) << setting;
+    }
+    unsetenv("KORVA_TEST_WAIT");
+}
+
 } // namespace
 } // namespace korva::sample

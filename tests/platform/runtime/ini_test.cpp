@@ -30,16 +30,19 @@ TEST(Ini, ChangesOneKeyAndKeepsTheRest)
 TEST(Ini, ReportsWhatItCannotWrite)
 {
     const ScratchFolder folder;
+    // Named as the workstation has it, not in the callers' spelling.
+    const std::string path = (std::filesystem::current_path() / "gone/mf.ini").string();
     testing::internal::CaptureStderr();
     for (int time = 0; time < 2; ++time) {
         EXPECT_THAT([] { PUTINI("S", "K", "1", "gone\\mf.ini"); },
-                    ThrowsMessage<std::system_error>(HasSubstr("gone\\mf.ini: No such file")));
+                    ThrowsMessage<std::system_error>(HasSubstr(path + ": No such file")));
     }
     EXPECT_THROW(PUTINI("S", "K", "1\nOther=2", "mf.ini"), std::system_error);
     // A workstation started in a folder that it cannot write is told once, and not for a text that is refused.
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Cannot write gone\\mf.ini (No such file or directory): what is kept there is lost when the program "
-              "ends. Start it in a folder that you can write.\n");
+              "Cannot write " + path
+                  + " (No such file or directory): what is kept there is lost when the program ends. Start it in a "
+                    "folder that you can write.\n");
     EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 
