@@ -207,8 +207,8 @@ void followDocument(const Record& own, const Document& document)
         update(MFDCL, moved, MFDCL.ClaimID == own[MFDCL.ClaimID]);
 }
 
-/// `header` as it is stored now.
-void admit(const Document& document, const Record& header, Admission admission)
+/// `header` as it is stored now. Answers whether a claim whose form is gone was put back, which changed the document.
+bool admit(const Document& document, const Record& header, Admission admission)
 {
     const std::shared_ptr<State> mine = claimantOf(document);
     // The form's own claim, by which it is known, and any other on the document, in one reading.
@@ -219,23 +219,28 @@ void admit(const Document& document, const Record& header, Admission admission)
     if (own != claims.end()) {
         if (admission == Admission::Write)
             followDocument(*own, document);
-        return;
+        return false;
     }
+    bool putBack = false;
     for (const Record& claim : claims) {
         if (!holderHasEnded(claim[MFDCL.Holder]))
             throw claimedBy(claim);
-        if (admission == Admission::Write)
+        if (admission == Admission::Write) {
             putBackClaim(claim);
+            putBack = true;
+        }
     }
-    if (!mine)
-        return;
+    // The form goes on from the document as it now is, which it has not read.
+    if (!mine || putBack)
+        return putBack;
     if (mine->claimed)
         throw ClaimPutBack(header[document.tables().number]);
     if (admission == Admission::Check)
-        return;
+        return false;
     refuseIfChanged(*mine, document, header);
     if (!mine->final)
         takeClaim(*mine, document, header, false);
+    return false;
 }
 
 } // namespace
@@ -313,16 +318,16 @@ PutBack DocumentClaimant::putBack()
     return outcome;
 }
 
-void admitWriter(const Document& document, const Record& header)
+bool admitWriter(const Document& document, const Record& header)
 {
-    admit(document, header, Admission::Write);
+    return admit(document, header, Admission::Write);
 }
 
 void refuseIfClaimed(const Document& document)
 {
     atomically([&] {
         if (const std::optional<Record> header = document.header())
-            admit(document, *header, Admission::Check);
+            static_cast<void>(admit(document, *header, Admission::Check));
     });
 }
 

@@ -28,9 +28,13 @@ std::optional<Record> Document::header() const
 
 std::optional<Record> Document::holdHeader(Lock lock) const
 {
-    std::optional<Record> header = from(tables().header).where(rowsIn(tables().header)).forUpdate(lock).first();
-    if (header)
-        admitWriter(*this, *header);
+    const Query held = from(tables().header).where(rowsIn(tables().header)).forUpdate(lock);
+    std::optional<Record> header = held.first();
+    // What a form that is gone had written is put back first, a new document deleted.
+    if (header && admitWriter(*this, *header))
+        header = held.first();
+    if (header && admitWriter(*this, *header))
+        throw std::logic_error("A claim was put back twice");
     return header;
 }
 
