@@ -42,10 +42,19 @@ void killAtRandomMoment(const Journal& journal, unsigned seed)
     });
 }
 
+/// What another workstation finds once it opens the plant: a killed process's session may take a moment to end.
+void openPlantAgain()
+{
+    for (int tries = 0; tries < 600 && (putBackAbandonedClaims(), from(MFDCL).any()); ++tries)
+        std::this_thread::sleep_for(50ms);
+}
+
 class EnduranceDb : public testing::Test {
 protected:
+    /// As the next program to open the plant finds it.
     void requireSoundPlant() const
     {
+        openPlantAgain();
         journal.noteAllGone();
         ASSERT_THAT(brokenInvariants(), IsEmpty());
         ASSERT_THAT(journal.contradictions(), IsEmpty());
@@ -163,13 +172,6 @@ std::vector<std::vector<Value>> documentRows(DocumentKind kind, const std::strin
             rows.push_back(row.values());
     }
     return rows;
-}
-
-/// What another workstation finds once it opens the plant: a killed process's session may take a moment to end.
-void openPlantAgain()
-{
-    for (int tries = 0; tries < 600 && (putBackAbandonedClaims(), from(MFDCL).any()); ++tries)
-        std::this_thread::sleep_for(50ms);
 }
 
 /// Killed at a random moment of a change that writes before OK, or of its OK or Cancel, each document is found, once

@@ -4,6 +4,7 @@
 #include "platform/routines/document_descriptions.h"
 #include "platform/routines/stock.h"
 #include "platform/runtime/text.h"
+#include "platform/schema/claims.h"
 #include "platform/schema/exception_log.h"
 #include "platform/schema/inspection.h"
 #include "platform/schema/inventory.h"
@@ -154,6 +155,21 @@ void checkKeptKeys(Faults& faults)
     }
 }
 
+/// Once the plant has been opened again, no form that is gone still holds a document, and each claim keeps the header
+/// of what it claims, unless the document is new.
+void checkClaims(Faults& faults)
+{
+    for (const Record& claim : from(MFDCL).rows()) {
+        const std::string named = "The claim on " + claim[MFDCL.Number];
+        if (holderHasEnded(claim[MFDCL.Holder]))
+            faults.push_back(named + " of a form that is gone was not put back");
+        const auto kind = static_cast<DocumentKind>(claim[MFDCL.Kind]);
+        const MF_ClaimKept& header = keptRowsOf(tablesOf(kind).header);
+        if (claim[MFDCL.IsNew] == 0 && !from(header).where(header.ClaimID == claim[MFDCL.ClaimID]).any())
+            faults.push_back(named + " keeps nothing to put back");
+    }
+}
+
 /// Only what cannot be undone can be told from the documents as they are now: each is created once and voided for
 /// good. A line may outlive its document.
 void checkLog(const KindInLog& kind, Faults& faults)
@@ -231,6 +247,7 @@ std::vector<std::string> brokenInvariants()
     checkStock(faults);
     checkRelations(faults);
     checkKeptKeys(faults);
+    checkClaims(faults);
     return faults;
 }
 
