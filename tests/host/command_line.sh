@@ -97,8 +97,15 @@ for database in 'postgresql//ann:s3cret@/plant' 'dbhost/ann@s3cret' './ann:s3cre
     refuses 'There is no plant at the file that --database names' '' --database "$database" user password QC1
 done
 refuses 'The database that --database names cannot be opened' 'long secret' --database 'postgresql//ann:s3cret@/plant' init
+# A connection text of keywords and values is no file's name either.
+for database in "host=$work user=korva password=s3cret dbname=plant" ' dbname = plant password=s3cret' \
+    'service=plant password=s3cret'; do
+    for command in init 'user password QC1'; do
+        refuses 'looks like a connection text of keywords and values' 'long secret' --database "$database" $command
+    done
+done
 refuses "There is no plant at $work/gone.db." '' --database "$work/gone.db" user password QC1
-[[ ! -e $work/postgresql && ! -e $work/ann:s3cret.db ]] || fail 'a file was made'
+[[ ! -e $work/postgresql && ! -e $work/ann:s3cret.db && -z $(compgen -G "$work/*s3cret*") ]] || fail 'a file was made'
 
 refuses 'no display' '' --demo
 echo 'not a database, though long enough to be taken for one' >"$work/notes.txt"
