@@ -73,6 +73,12 @@ for login in $'\xEF\xBC\xB1\xEF\xBC\xA3\xEF\xBC\x91' "QC${nbsp}7" $'\xEF\xAC\x81
     refuses 'would look like it' 'long secret' user add "$login"
 done
 refuses 'QC1 is taken, and qc1 would differ from it only in case' 'long secret' user add qc1
+# Letters of other scripts pass for Latin ones, and are refused as such; logins wholly in another script are welcome.
+refuses $'QC1 is taken, and Q\xD0\xA1''1 would look like it' 'long secret' user add $'Q\xD0\xA1''1'
+refuses 'could look like another in a list' 'long secret' user add $'QC1\xE2\xA0\x80'
+for login in ÖZGÜR ЛЕНА 王伟; do
+    "$korva" --database "$plant" user add "$login" <<<'long secret' >/dev/null
+done
 for typed in seven77 $'tab\tinside' $'bell\arings' "long secret$nbsp" "${nbsp}long secret" \
     "long${zero_width_space}secret" "long secret$ideographic_space"; do
     refuses 'A password has 8 to' "$typed" user add QC2
