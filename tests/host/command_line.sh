@@ -116,3 +116,23 @@ refuses "There is no plant at $work/gone.db." '' --database "$work/gone.db" user
 refuses 'no display' '' --demo
 echo 'not a database, though long enough to be taken for one' >"$work/notes.txt"
 QT_QPA_PLATFORM=offscreen refuses notes.txt '' --database "$work/notes.txt"
+
+# A plant with a table, a view or a trigger of its own is refused before the program writes anything, on the command
+# line and on the desktop: here one that would give MALLORY every new password.
+"$korva" --database "$plant" user add MALLORY --level 3 <<<'long secret' >/dev/null
+mallory=$(sqlite3 "$plant" "SELECT PasswordHash FROM VQUser WHERE LoginID = 'MALLORY'")
+for own in 'TABLE notes (a TEXT)' 'VIEW hashes AS SELECT PasswordHash FROM VQUser' \
+    "TRIGGER copy AFTER UPDATE OF PasswordHash ON VQUser BEGIN UPDATE VQUser SET PasswordHash = NEW.PasswordHash \
+WHERE LoginID = 'MALLORY'; END"; do
+    read -r kind name _ <<<"$own"
+    kind=${kind,,}
+    sqlite3 "$plant" "CREATE $own"
+    for command in 'user password QC1' 'user add QC9'; do
+        refuses "is not a KORVA plant: it has the $kind $name" 'new secret' --database "$plant" $command
+    done
+    QT_QPA_PLATFORM=offscreen refuses "is not a KORVA plant: it has the $kind $name" '' --database "$plant"
+    holds "SELECT COUNT(*) FROM VQUser WHERE LoginID = 'QC9' OR PasswordHash IN ('$mallory', '$hash')" 2
+    sqlite3 "$plant" "DROP $kind $name"
+done
+"$korva" --database "$plant" user password QC1 <<<'new secret' >/dev/null
+holds "SELECT COUNT(*) FROM VQUser WHERE PasswordHash IN ('$mallory', '$hash')" 1
