@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <utility>
 
 namespace korva {
@@ -39,10 +40,19 @@ bool isUrlWithoutSlashes(const std::string& location)
     });
 }
 
-/// A file's name is repeated in messages only when it cannot be a URL's remains, with "user:password@" in it.
+/// "host=dbhost user=ann password=secret dbname=plant" is how libpq is told a server without a URL; taken for a file's
+/// name, it too would be made, and echoed back with its password.
+bool isConnectionText(const std::string& location)
+{
+    static const std::regex keyword(R"(^\s*[A-Za-z_]+\s*=)");
+    return std::regex_search(location, keyword);
+}
+
+/// A file's name is repeated in messages only when it cannot be a URL's remains, with "user:password@" in it, nor a
+/// connection text, with "password=".
 std::string shownFile(const std::string& location)
 {
-    return location.find_first_of(":@") == std::string::npos
+    return location.find_first_of(":@=") == std::string::npos
                ? location
                : "the file that --database names (not repeated here, as a password could be in it)";
 }
@@ -61,6 +71,10 @@ std::string locationOf(const Plant& plant)
         throw DatabaseError("The database looks like a URL without the \"//\" after its scheme, as in "
                             "postgresql://role@host/database. A file whose name has a colon is written with \"./\" "
                             "before it.");
+    if (!isUrl(plant.database) && isConnectionText(plant.database))
+        throw DatabaseError("The database looks like a connection text of keywords and values, which is given as a "
+                            "URL instead: postgresql://role@host/database, with the password in ~/.pgpass. A file "
+                            "whose name has an \"=\" is written with \"./\" before it.");
     return plant.database.empty() ? (dataFolder() / (plant.demo ? "demo.db" : "plant.db")).string() : plant.database;
 }
 

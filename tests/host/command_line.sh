@@ -73,6 +73,12 @@ for login in $'\xEF\xBC\xB1\xEF\xBC\xA3\xEF\xBC\x91' "QC${nbsp}7" $'\xEF\xAC\x81
     refuses 'would look like it' 'long secret' user add "$login"
 done
 refuses 'QC1 is taken, and qc1 would differ from it only in case' 'long secret' user add qc1
+# Letters of other scripts pass for Latin ones, and are refused as such; logins wholly in another script are welcome.
+refuses $'QC1 is taken, and Q\xD0\xA1''1 would look like it' 'long secret' user add $'Q\xD0\xA1''1'
+refuses 'could look like another in a list' 'long secret' user add $'QC1\xE2\xA0\x80'
+for login in ÖZGÜR ЛЕНА 王伟; do
+    "$korva" --database "$plant" user add "$login" <<<'long secret' >/dev/null
+done
 for typed in seven77 $'tab\tinside' $'bell\arings' "long secret$nbsp" "${nbsp}long secret" \
     "long${zero_width_space}secret" "long secret$ideographic_space"; do
     refuses 'A password has 8 to' "$typed" user add QC2
@@ -97,9 +103,36 @@ for database in 'postgresql//ann:s3cret@/plant' 'dbhost/ann@s3cret' './ann:s3cre
     refuses 'There is no plant at the file that --database names' '' --database "$database" user password QC1
 done
 refuses 'The database that --database names cannot be opened' 'long secret' --database 'postgresql//ann:s3cret@/plant' init
+# A connection text of keywords and values is no file's name either.
+for database in "host=$work user=korva password=s3cret dbname=plant" ' dbname = plant password=s3cret' \
+    'service=plant password=s3cret'; do
+    for command in init 'user password QC1'; do
+        refuses 'looks like a connection text of keywords and values' 'long secret' --database "$database" $command
+    done
+done
 refuses "There is no plant at $work/gone.db." '' --database "$work/gone.db" user password QC1
-[[ ! -e $work/postgresql && ! -e $work/ann:s3cret.db ]] || fail 'a file was made'
+[[ ! -e $work/postgresql && ! -e $work/ann:s3cret.db && -z $(compgen -G "$work/*s3cret*") ]] || fail 'a file was made'
 
 refuses 'no display' '' --demo
 echo 'not a database, though long enough to be taken for one' >"$work/notes.txt"
 QT_QPA_PLATFORM=offscreen refuses notes.txt '' --database "$work/notes.txt"
+
+# A plant with a table, a view or a trigger of its own is refused before the program writes anything, on the command
+# line and on the desktop: here one that would give MALLORY every new password.
+"$korva" --database "$plant" user add MALLORY --level 3 <<<'long secret' >/dev/null
+mallory=$(sqlite3 "$plant" "SELECT PasswordHash FROM VQUser WHERE LoginID = 'MALLORY'")
+for own in 'TABLE notes (a TEXT)' 'VIEW hashes AS SELECT PasswordHash FROM VQUser' \
+    "TRIGGER copy AFTER UPDATE OF PasswordHash ON VQUser BEGIN UPDATE VQUser SET PasswordHash = NEW.PasswordHash \
+WHERE LoginID = 'MALLORY'; END"; do
+    read -r kind name _ <<<"$own"
+    kind=${kind,,}
+    sqlite3 "$plant" "CREATE $own"
+    for command in 'user password QC1' 'user add QC9'; do
+        refuses "is not a KORVA plant: it has the $kind $name" 'new secret' --database "$plant" $command
+    done
+    QT_QPA_PLATFORM=offscreen refuses "is not a KORVA plant: it has the $kind $name" '' --database "$plant"
+    holds "SELECT COUNT(*) FROM VQUser WHERE LoginID = 'QC9' OR PasswordHash IN ('$mallory', '$hash')" 2
+    sqlite3 "$plant" "DROP $kind $name"
+done
+"$korva" --database "$plant" user password QC1 <<<'new secret' >/dev/null
+holds "SELECT COUNT(*) FROM VQUser WHERE PasswordHash IN ('$mallory', '$hash')" 1

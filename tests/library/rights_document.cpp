@@ -59,6 +59,15 @@ level 3 always may.
 level 3 too, must be among the type's users (*Set-up > Transaction Types*, or `MF_TrTypeUsers`). Without such a
 row, the Transaction Type list of a new document is empty, and says nothing more.
 
+**Logins.** No two logins may look alike in a list. `korva user add` refuses one that is the same as a taken one after
+Unicode case folding and compatibility normalisation (NFKC), or whose confusable skeleton (Unicode's table of
+characters that look alike, through ICU's spoof checker) is that of a taken one, in case or folded: so beside `QC1`
+and `ADMIN` neither `QС1` with a Cyrillic Es, `ΑDMIN` with a Greek Alpha, `QCǀ` with a click letter nor `ADM1N` is
+added. Whatever is taken, a login is written in one script (Japanese, with its kana and ideographs, counts as one),
+with the blanks and signs that all scripts share and digits of one kind, and a combining mark only on a letter: so
+`QC1` followed by a braille blank, a tatweel or a dot below the digit is refused, and `ÖZGÜR`, `ЛЕНА` and `王伟` are
+welcome.
+
 **Levels.** `korva user add --level` gives a user's level, 1 by default.
 
 | level | |

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korva {
@@ -15,8 +16,13 @@ enum class CatalogueState {
 /// Changes nothing in the database. Throws DatabaseError when it cannot be read.
 [[nodiscard]] CatalogueState catalogueState();
 
-/// Throws DatabaseError, naming the database and the cause, unless it is Matching and can be written.
+/// Throws DatabaseError, naming the database and the cause, unless it is Matching, holds just what the catalogue
+/// makes, and can be written.
 void requireUsableDatabase();
+
+/// What first differs between the database's schema and what the catalogue makes: every table, column, index,
+/// constraint, trigger, view and function, each as a whole. Changes nothing. Throws DatabaseError.
+[[nodiscard]] std::optional<std::string> schemaDifference();
 
 /// Creates every table, key, relation and view in an Empty database, in one transaction, and records the catalogue.
 /// `fill` runs in that transaction too. Call it outside any other, as SQLite cannot change its journal inside one.

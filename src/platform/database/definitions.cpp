@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace korva {
 
@@ -14,6 +15,13 @@ namespace {
 bool onSQLite()
 {
     return engine() == Engine::SQLite;
+}
+
+/// As the engine keeps the name that quotedIdentifier writes.
+std::string keptName(std::string_view name)
+{
+    const std::string quoted = quotedIdentifier(name);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 std::string engineType(const Column& column)
@@ -62,7 +70,7 @@ std::string foreignKey(const Relation& relation)
            + (relation.onDelete == OnDelete::Cascade ? " ON DELETE CASCADE" : "");
 }
 
-std::string tableDefinition(const Table& table)
+SchemaObject tableDefinition(const Table& table)
 {
     std::vector<std::string> parts;
     for (const ColumnRef column : table.columns())
@@ -73,8 +81,10 @@ std::string tableDefinition(const Table& table)
         for (const Relation* relation : table.relations())
             parts.push_back(foreignKey(*relation));
     // Stored in key order, so that a page of a list is one stretch of the file.
-    return "CREATE TABLE " + sqlName(table) + " (\n    " + joined(parts, ",\n    ")
-           + (onSQLite() ? "\n) WITHOUT ROWID;\n" : "\n);\n");
+    const std::string name = keptName(table.name());
+    return {"table", name, name,
+            "CREATE TABLE " + sqlName(table) + " (\n    " + joined(parts, ",\n    ")
+                + (onSQLite() ? "\n) WITHOUT ROWID" : "\n)")};
 }
 
 bool leadsWith(const Columns& index, const Columns& columns)
@@ -84,15 +94,16 @@ bool leadsWith(const Columns& index, const Columns& columns)
                           [&](ColumnRef column) { return isAmong(*column, columns); });
 }
 
-std::string indexDefinitions(const Table& table)
+std::vector<SchemaObject> indexDefinitions(const Table& table)
 {
-    std::string script;
+    std::vector<SchemaObject> script;
     int count = 0;
     const auto create = [&](const auto& columns, bool unique, std::string_view where) {
-        script += std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ")
-                  + quotedIdentifier(std::string(table.name()) + "_key" + std::to_string(++count)) + " ON "
-                  + sqlName(table) + ' ' + indexedColumns(columns) + (where.empty() ? "" : " WHERE ")
-                  + std::string(where) + ";\n";
+        const std::string name = std::string(table.name()) + "_key" + std::to_string(++count);
+        script.push_back({"index", keptName(name), keptName(table.name()),
+                          std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quotedIdentifier(name)
+                              + " ON " + sqlName(table) + ' ' + indexedColumns(columns)
+                              + (where.empty() ? "" : " WHERE ") + std::string(where)});
     };
     std::vector<Columns> indexed;
     for (const Key* key : table.keys()) {
@@ -131,7 +142,7 @@ std::string viewColumn(const Column& column)
 
 /// PostgreSQL cannot merge a view that begins with WITH into the statement that reads it, so that a join could not
 /// seek the view's rows by their key; SQLite cannot name the columns of a subquery.
-std::string viewDefinition(const Table& view)
+SchemaObject viewDefinition(const Table& view)
 {
     std::vector<std::string> results;
     for (const ColumnRef column : view.columns())
@@ -139,10 +150,13 @@ std::string viewDefinition(const Table& view)
     const std::string names = " (" + nameList(view.columns()) + ")";
     const std::string select(view.viewSelect());
     const std::string head = "CREATE VIEW " + sqlName(view) + " AS ";
+    const std::string name = keptName(view.name());
     if (onSQLite())
-        return head + "WITH declared" + names + " AS (\n" + select + "\n) SELECT " + joined(results, ", ")
-               + " FROM declared;\n";
-    return head + "SELECT " + joined(results, ", ") + " FROM (\n" + select + "\n) AS declared" + names + ";\n";
+        return {"view", name, name,
+                head + "WITH declared" + names + " AS (\n" + select + "\n) SELECT " + joined(results, ", ")
+                    + " FROM declared"};
+    return {"view", name, name,
+            head + "SELECT " + joined(results, ", ") + " FROM (\n" + select + "\n) AS declared" + names};
 }
 
 /// `condition` about the row that NEW names, made about the one that `row` names.
@@ -210,10 +224,12 @@ std::string refreshedKeys(const Table& kept, const KeysOf::Source& source, bool 
     return body;
 }
 
-std::string triggerDefinition(const Table& kept, const KeysOf::Source& source, std::string_view event)
+std::vector<SchemaObject> triggerDefinition(const Table& kept, const KeysOf::Source& source, std::string_view event)
 {
-    const std::string name = quotedIdentifier(
-        lowerCase(std::string(kept.name()) + '_' + std::string(source.table.name()) + '_' + std::string(event)));
+    const std::string unquoted =
+        lowerCase(std::string(kept.name()) + '_' + std::string(source.table.name()) + '_' + std::string(event));
+    const std::string name = quotedIdentifier(unquoted);
+    const std::string table = keptName(source.table.name());
     std::string body;
     if (event != "INSERT")
         body += refreshedKeys(kept, source, true);
@@ -229,29 +245,32 @@ std::string triggerDefinition(const Table& kept, const KeysOf::Source& source, s
                         watched.push_back(column);
             when += " OF " + nameList(watched);
         }
-        return "CREATE TRIGGER " + name + " AFTER " + when + " ON " + sqlName(source.table) + " FOR EACH ROW BEGIN\n"
-               + body + "END;\n";
+        return {{"trigger", keptName(unquoted), table,
+                 "CREATE TRIGGER " + name + " AFTER " + when + " ON " + sqlName(source.table) + " FOR EACH ROW BEGIN\n"
+                     + body + "END"}};
     }
     const std::string tables = event == "INSERT"   ? "NEW TABLE AS korva_new"
                                : event == "DELETE" ? "OLD TABLE AS korva_old"
                                                    : "OLD TABLE AS korva_old NEW TABLE AS korva_new";
-    return "CREATE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN\n" + body
-           + "RETURN NULL;\nEND $$;\nCREATE TRIGGER " + name + " AFTER " + std::string(event) + " ON "
-           + sqlName(source.table) + " REFERENCING " + tables + " FOR EACH STATEMENT EXECUTE FUNCTION " + name
-           + "();\n";
+    return {{"function", keptName(unquoted), "",
+             "CREATE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN\n" + body
+                 + "RETURN NULL;\nEND $$"},
+            {"trigger", keptName(unquoted), table,
+             "CREATE TRIGGER " + name + " AFTER " + std::string(event) + " ON " + sqlName(source.table)
+                 + " REFERENCING " + tables + " FOR EACH STATEMENT EXECUTE FUNCTION " + name + "()"}};
 }
 
-std::string triggerDefinitions(const Table& kept)
+std::vector<SchemaObject> triggerDefinitions(const Table& kept)
 {
     const Columns& key = kept.keysOf()->base.primaryKey().columns;
     if (kept.columns().size() != key.size()
         || !std::ranges::equal(kept.columns(), key,
                                [](ColumnRef left, ColumnRef right) { return left->name() == right->name(); }))
         throw std::logic_error(std::string(kept.name()) + " must have the columns of its base's primary key.");
-    std::string script;
+    std::vector<SchemaObject> script;
     for (const KeysOf::Source& source : kept.keysOf()->sources)
         for (const std::string_view event : {"INSERT", "UPDATE", "DELETE"})
-            script += triggerDefinition(kept, source, event);
+            std::ranges::move(triggerDefinition(kept, source, event), std::back_inserter(script));
     return script;
 }
 
@@ -282,25 +301,37 @@ std::string sqlType(const ValueType& type)
     throw std::logic_error("Unknown kind of field");
 }
 
-std::string catalogueDefinitions()
+std::vector<SchemaObject> catalogueObjects()
 {
-    std::string tables;
-    std::string relations;
-    std::string views;
-    std::string triggers;
+    std::vector<SchemaObject> tables;
+    std::vector<SchemaObject> relations;
+    std::vector<SchemaObject> views;
+    std::vector<SchemaObject> triggers;
     for (const Table* table : catalogue()) {
         if (table->isView()) {
-            views += viewDefinition(*table);
+            views.push_back(viewDefinition(*table));
             continue;
         }
-        tables += tableDefinition(*table) + indexDefinitions(*table);
+        tables.push_back(tableDefinition(*table));
+        std::ranges::move(indexDefinitions(*table), std::back_inserter(tables));
         if (table->keysOf())
-            triggers += triggerDefinitions(*table);
+            std::ranges::move(triggerDefinitions(*table), std::back_inserter(triggers));
         if (!onSQLite())
             for (const Relation* relation : table->relations())
-                relations += "ALTER TABLE " + sqlName(*table) + " ADD " + foreignKey(*relation) + ";\n";
+                relations.push_back({"", "", keptName(table->name()),
+                                     "ALTER TABLE " + sqlName(*table) + " ADD " + foreignKey(*relation)});
     }
-    return tables + relations + views + triggers;
+    for (std::vector<SchemaObject>* more : {&relations, &views, &triggers})
+        std::ranges::move(*more, std::back_inserter(tables));
+    return tables;
+}
+
+std::string catalogueDefinitions()
+{
+    std::string script;
+    for (const SchemaObject& object : catalogueObjects())
+        script += object.sql + ";\n";
+    return script;
 }
 
 } // namespace korva

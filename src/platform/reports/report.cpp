@@ -7,9 +7,12 @@
 
 #include <kainjow/mustache.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <numeric>
 
 namespace korva {
 
@@ -25,16 +28,71 @@ public:
     const mustache::data* get(const std::string& name) const override { return context::get(lowerCase(name)); }
 };
 
-/// A blank value prints nothing and skips a section of its name.
-mustache::data shown(const Value& value)
+std::string asHtml(const std::string& text)
 {
-    if (value.isBlank())
-        return false;
-    return std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text();
+    return joined(split(mustache::html_escape(text), '\n'), "<br>");
 }
 
+/// What each name of a report's values can print at most, and how often a section of that name repeats, so that
+/// what a layout prints is known before it is rendered.
+class Extent {
+public:
+    /// A blank value prints nothing and skips a section of its name.
+    mustache::data shown(const std::string& name, const Value& value)
+    {
+        if (value.isBlank())
+            return false;
+        std::string text = std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text();
+        // Escaped, a text is longest; unescaped, as in the title, it is no longer.
+        std::size_t& longest = longest_[name];
+        longest = std::max(longest, escapedSize(text));
+        return text;
+    }
+
+    void noteRows(const std::string& name, std::size_t count) { rows_[name] = std::max(rows_[name], count); }
+
+    /// Of a tag's name, which may be dotted ("sheet.LaNo") or "." for the current value.
+    [[nodiscard]] std::size_t longest(const std::string& tag) const
+    {
+        if (trimmed(tag) == ".") {
+            std::size_t longestOfAll = 0;
+            for (const auto& [name, longest] : longest_)
+                longestOfAll = std::max(longestOfAll, longest);
+            return longestOfAll;
+        }
+        const auto found = longest_.find(lastName(tag));
+        return found == longest_.end() ? 0 : found->second;
+    }
+
+    /// Only a query's rows repeat a section; any other value shows it once or not at all.
+    [[nodiscard]] std::size_t repeats(const std::string& tag) const
+    {
+        const auto found = rows_.find(lastName(tag));
+        return found == rows_.end() ? 1 : found->second;
+    }
+
+private:
+    /// That of asHtml(text).
+    static std::size_t escapedSize(const std::string& text)
+    {
+        std::size_t size = 0;
+        for (const char c : text)
+            size += c == '&' ? 5 : c == '<' || c == '>' ? 4 : c == '"' || c == '\'' ? 6 : c == '\n' ? 4 : 1;
+        return size;
+    }
+
+    static std::string lastName(const std::string& tag)
+    {
+        const std::string name = lowerCase(trimmed(tag));
+        return name.substr(name.find_last_of('.') + 1);
+    }
+
+    std::map<std::string, std::size_t> longest_;
+    std::map<std::string, std::size_t> rows_;
+};
+
 /// A column may carry a picture in its name: "Qty @n-25.4".
-mustache::data rowsOf(const ResultSet& result)
+mustache::data rowsOf(const ResultSet& result, Extent& extent)
 {
     mustache::list rows(result.rows.size());
     for (std::size_t column = 0; column < result.names.size(); ++column) {
@@ -44,15 +102,93 @@ mustache::data rowsOf(const ResultSet& result)
         const auto picture = at == std::string::npos ? std::nullopt : std::optional(Picture(heading.substr(at)));
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const Value& value = result.rows[row][column];
-            rows[row].set(name, shown(picture ? Value(trimmed(picture->format(value))) : value));
+            rows[row].set(name, extent.shown(name, picture ? Value(trimmed(picture->format(value))) : value));
         }
     }
     return rows;
 }
 
-std::string asHtml(const std::string& text)
+/// A layout's tags, as the renderer reads them, with the text before each: "{{#lines}}", "{{No_}}", "{{/lines}}".
+struct Tag {
+    enum Kind { Value, Section, End, Other } kind;
+    std::string name;
+    std::size_t textBefore;
+};
+
+std::vector<Tag> tagsOf(const std::string& layout)
 {
-    return joined(split(mustache::html_escape(text), '\n'), "<br>");
+    std::vector<Tag> tags;
+    std::string opening = "{{";
+    std::string closing = "}}";
+    std::size_t at = 0;
+    for (auto start = layout.find(opening); start != std::string::npos; start = layout.find(opening, at)) {
+        auto inside = start + opening.size();
+        const bool triple = opening == "{{" && layout.compare(inside, 1, "{") == 0;
+        const auto end = layout.find(triple ? "}}}" : closing, inside += triple ? 1 : 0);
+        if (end == std::string::npos)
+            break; // the renderer refuses it
+        const std::string text = trimmed(layout.substr(inside, end - inside));
+        Tag tag{Tag::Other, "", start - at};
+        at = end + (triple ? 3 : closing.size());
+        if (triple || text.empty())
+            tag = {Tag::Value, text, tag.textBefore};
+        else if (text.size() > 2 && text.front() == '=' && text.back() == '=') {
+            const std::vector<std::string> delimiters = split(trimmed(text.substr(1, text.size() - 2)), ' ');
+            if (delimiters.size() >= 2) {
+                opening = delimiters.front();
+                closing = delimiters.back();
+            }
+        } else if (text.front() == '#' || text.front() == '^')
+            tag = {Tag::Section, trimmed(text.substr(1)), tag.textBefore};
+        else if (text.front() == '/')
+            tag = {Tag::End, trimmed(text.substr(1)), tag.textBefore};
+        else if (text.front() == '&')
+            tag = {Tag::Value, trimmed(text.substr(1)), tag.textBefore};
+        else if (text.front() != '!' && text.front() != '>')
+            tag = {Tag::Value, text, tag.textBefore};
+        tags.push_back(std::move(tag));
+    }
+    tags.push_back({Tag::Other, "", layout.size() - at});
+    return tags;
+}
+
+int deepestSection(const std::string& layout)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (const Tag& tag : tagsOf(layout)) {
+        if (tag.kind == Tag::Section)
+            deepest = std::max(deepest, ++depth);
+        else if (tag.kind == Tag::End)
+            --depth;
+    }
+    return deepest;
+}
+
+/// At least as much as the layout prints, and more than `most` only when it would print more.
+std::size_t mostPrinted(const std::string& layout, const Extent& extent, std::size_t most)
+{
+    const auto sum = [most](std::size_t a, std::size_t b) { return std::min(most + 1, a + b); };
+    const auto product = [most](std::size_t a, std::size_t b) {
+        return a == 0 || b == 0 ? 0 : b > (most + 1) / a ? most + 1 : a * b;
+    };
+    std::vector<std::size_t> printed{0};
+    std::vector<std::string> sections;
+    for (const Tag& tag : tagsOf(layout)) {
+        printed.back() = sum(printed.back(), tag.textBefore);
+        if (tag.kind == Tag::Value)
+            printed.back() = sum(printed.back(), extent.longest(tag.name));
+        else if (tag.kind == Tag::Section) {
+            printed.push_back(0);
+            sections.push_back(tag.name);
+        } else if (tag.kind == Tag::End && !sections.empty()) {
+            const std::size_t inside = product(printed.back(), extent.repeats(sections.back()));
+            printed.pop_back();
+            sections.pop_back();
+            printed.back() = sum(printed.back(), inside);
+        }
+    }
+    return std::accumulate(printed.begin(), printed.end(), std::size_t(0), sum);
 }
 
 std::string rendered(const std::string& layout, const mustache::data& values,
@@ -89,9 +225,12 @@ bool CRYSTALRPT::ReportLoad(const std::string& file, const ReportFolders& folder
 {
     try {
         ReportFile read = readReportFile(folders, file);
-        for (const std::string* layout : {&read.title, &read.body})
+        for (const std::string* layout : {&read.title, &read.body}) {
+            if (deepestSection(*layout) > DeepestReportSection)
+                throw UnreadableReport("its sections nest more than " + std::to_string(DeepestReportSection) + " deep");
             if (const mustache::mustache tags(*layout); !tags.is_valid())
                 throw UnreadableReport(tags.error_message());
+        }
         file_ = std::move(read);
         fileName_ = file;
         return true;
@@ -137,10 +276,11 @@ std::string CRYSTALRPT::named(const std::string& file) const
 
 PrintJob CRYSTALRPT::filled(const std::string& title) const
 {
+    Extent extent;
     mustache::data values;
-    values.set("title", title);
+    values.set("title", extent.shown("title", title));
     for (const auto& [name, value] : parameters_)
-        values.set(name, shown(value));
+        values.set(name, extent.shown(name, value));
 
     // A query that never ends must not hold its window for ever.
     const std::chrono::milliseconds wait = waitFromEnvironment("KORVA_REPORT_WAIT", std::chrono::minutes(2));
@@ -149,7 +289,9 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
     readAsReportRole();
     for (const ReportQuery& query : file_.queries) {
         try {
-            values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
+            const ResultSet result = execute(query.bound(parameters_));
+            extent.noteRows(lowerCase(query.name), result.rows.size());
+            values.set(lowerCase(query.name), rowsOf(result, extent));
         } catch (const DatabaseError& failure) {
             const std::string why =
                 failure.cause() == DatabaseError::Cause::TimedOut
@@ -159,6 +301,11 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         }
     }
 
+    // Sections nested over the rows could make far more than any printer takes, or the memory holds.
+    if (mostPrinted(file_.title, extent, LargestReport) + mostPrinted(file_.body, extent, LargestReport)
+        > LargestReport)
+        throw DatabaseError(named(fileName_) + ": filled with the rows of its queries, it would come to more than "
+                            + std::to_string(LargestReport >> 20) + " MB");
     return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
             .html = rendered(file_.body, values, asHtml),
             .landscape = file_.landscape};

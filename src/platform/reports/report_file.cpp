@@ -35,9 +35,16 @@ std::filesystem::path located(const ReportFolders& folders, const std::filesyste
     throw UnreadableReport(missing);
 }
 
-std::string textOfFile(const ReportFolders& folders, const std::filesystem::path& name)
+/// `left` is what the layout may still grow by, and shrinks by what is read.
+std::string textOfFile(const ReportFolders& folders, const std::filesystem::path& name, std::size_t& left)
 {
     const std::filesystem::path path = located(folders, name);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > left)
+        throw UnreadableReport("with what it includes, it comes to more than "
+                               + std::to_string(LongestReportLayout >> 20) + " MB");
+    left -= error ? 0 : static_cast<std::size_t>(size);
     std::ostringstream text;
     if (!(text << std::ifstream(path).rdbuf()))
         throw UnreadableReport("the file " + path.string() + " cannot be read");
@@ -84,13 +91,13 @@ void replaceEach(std::string& text, std::string_view opening, std::string_view c
 }
 
 /// Partials are included here rather than while rendering, so that they can bring queries of their own.
-std::string withPartials(const ReportFolders& folders, const std::string& name, int depth = 0)
+std::string withPartials(const ReportFolders& folders, const std::string& name, std::size_t& left, int depth = 0)
 {
     if (depth > DeepestInclusion)
         throw UnreadableReport("the inclusions of " + name + " go too deep");
-    std::string text = textOfFile(folders, name);
+    std::string text = textOfFile(folders, name, left);
     replaceEach(text, "{{>", "}}", [&](const std::string& partial) {
-        return withPartials(folders, trimmed(partial) + ".html", depth + 1);
+        return withPartials(folders, trimmed(partial) + ".html", left, depth + 1);
     });
     return text;
 }
@@ -130,7 +137,8 @@ Sql ReportQuery::bound(const ReportParameters& parameters) const
 
 ReportFile readReportFile(const ReportFolders& folders, const std::string& name)
 {
-    ReportFile file{.body = withPartials(folders, name)};
+    std::size_t left = LongestReportLayout;
+    ReportFile file{.body = withPartials(folders, name, left)};
     replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
     file.body = withImagesFound(folders, file.body);
     replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {

@@ -35,8 +35,16 @@ struct ReportFolders {
     std::vector<std::filesystem::path> searched;
 };
 
+/// What a report's file may come to with all that it includes, so that files which include each other over and over
+/// are stopped before they fill the memory.
+constexpr std::size_t LongestReportLayout = 1 << 20;
+/// How deep its sections may nest; far deeper ones would overflow the stack of the renderer.
+constexpr int DeepestReportSection = 32;
+/// The most that a report may print, filled with the rows of its queries.
+constexpr std::size_t LargestReport = 16 << 20;
+
 /// Why a report file cannot be read: it, a file that it includes or an image that it shows is missing or lies outside
-/// the folders, or an element is not closed.
+/// the folders, an element is not closed, or it comes to more than LongestReportLayout.
 struct UnreadableReport : std::runtime_error {
     using runtime_error::runtime_error;
 };

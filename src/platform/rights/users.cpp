@@ -9,6 +9,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -81,6 +82,98 @@ std::string lookOf(std::string_view login)
     return look;
 }
 
+[[noreturn]] void cannotCompare(UErrorCode status)
+{
+    throw DatabaseError(std::string("Logins cannot be compared: ") + u_errorName(status) + ".");
+}
+
+/// Unicode's confusable-character tables: what the spoof checker tells of one login alone, and its skeletons.
+class LookAlikes {
+public:
+    LookAlikes()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        checker_ = uspoof_open(&status);
+        uspoof_setChecks(checker_, USPOOF_RESTRICTION_LEVEL | USPOOF_MIXED_NUMBERS | USPOOF_INVISIBLE, &status);
+        uspoof_setRestrictionLevel(checker_, USPOOF_SINGLE_SCRIPT_RESTRICTIVE);
+        if (U_FAILURE(status))
+            cannotCompare(status);
+    }
+    ~LookAlikes() { uspoof_close(checker_); }
+    LookAlikes(const LookAlikes&) = delete;
+    LookAlikes& operator=(const LookAlikes&) = delete;
+
+    /// One script (Japanese counts as one) with the blanks and signs that all share, digits of one kind, no mark
+    /// repeated on a character, and a combining mark only on a letter: the spoof checker lets a mark on a digit by.
+    [[nodiscard]] bool mixes(std::string_view login) const
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t found =
+            uspoof_checkUTF8(checker_, login.data(), static_cast<int32_t>(login.size()), nullptr, &status);
+        if (U_FAILURE(status))
+            cannotCompare(status);
+        return found != 0 || hasMarkOnNoLetter(login);
+    }
+
+    /// What the login would be taken for: "QC1", "QС1" with a Cyrillic Es and "QCǀ" with a click letter share one.
+    [[nodiscard]] std::string skeleton(std::string_view login) const
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        std::string skeleton(4 * login.size() + 16, '\0');
+        int32_t length = uspoof_getSkeletonUTF8(checker_, 0, login.data(), static_cast<int32_t>(login.size()),
+                                                skeleton.data(), static_cast<int32_t>(skeleton.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            status = U_ZERO_ERROR;
+            skeleton.resize(static_cast<std::size_t>(length) + 1);
+            length = uspoof_getSkeletonUTF8(checker_, 0, login.data(), static_cast<int32_t>(login.size()),
+                                            skeleton.data(), static_cast<int32_t>(skeleton.size()), &status);
+        }
+        if (U_FAILURE(status))
+            cannotCompare(status);
+        skeleton.resize(static_cast<std::size_t>(length));
+        return skeleton;
+    }
+
+private:
+    static bool hasMarkOnNoLetter(std::string_view login)
+    {
+        bool onLetter = false;
+        for (const UChar32 character : codePointsOf(login)) {
+            const bool mark = (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+            if (mark && !onLetter)
+                return true;
+            if (!mark)
+                onLetter = u_isalpha(character) != 0;
+        }
+        return false;
+    }
+
+    USpoofChecker* checker_ = nullptr;
+};
+
+const LookAlikes& lookAlikes()
+{
+    static const LookAlikes tables;
+    return tables;
+}
+
+/// What a login is taken for in a list: two that share any of these look alike.
+struct Looks {
+    explicit Looks(std::string_view login)
+        : folded(lookOf(login)), skeleton(lookAlikes().skeleton(login)), foldedSkeleton(lookAlikes().skeleton(folded))
+    {
+    }
+
+    [[nodiscard]] bool alike(const Looks& other) const
+    {
+        return folded == other.folded || skeleton == other.skeleton || foldedSkeleton == other.foldedSkeleton;
+    }
+
+    std::string folded;
+    std::string skeleton;
+    std::string foldedSkeleton; ///< so that "qС1", with a Cyrillic Es, is taken for QC1 too
+};
+
 User userOf(const Record& row)
 {
     return {row[VQU.LoginID], row[VQU.Name], row[VQU.UserGroup], row[VQU.Level]};
@@ -124,13 +217,13 @@ void addUser(const User& user)
         || hasInvisibleCharacter(user.login))
         throw DatabaseError("A login neither begins nor ends with a blank of any kind, and holds no tab, line break, "
                             "invisible or other control character.");
-    const std::string look = lookOf(user.login);
+    const Looks looks(user.login);
     atomically([&] {
         // Else two administrators could add BOSS and boss at the same moment.
         lockUntilCommit("VQUser");
         for (const Record& row : from(VQU).select({VQU.LoginID}).rows()) {
             const std::string taken = row[VQU.LoginID];
-            if (taken != user.login && lookOf(taken) != look)
+            if (taken != user.login && !looks.alike(Looks(taken)))
                 continue;
             if (taken == user.login)
                 throw DatabaseError("The login " + taken + " is taken.", DatabaseError::Cause::DuplicateKey);
@@ -139,6 +232,10 @@ void addUser(const User& user)
                                                                             : "look like it in a list."),
                                 DatabaseError::Cause::DuplicateKey);
         }
+        if (lookAlikes().mixes(user.login))
+            throw DatabaseError("The login " + user.login
+                                + " could look like another in a list: a login is written in one script, with digits "
+                                  "of one kind, and a mark only on a letter.");
         insertInto(
             VQU,
             {{VQU.LoginID, user.login}, {VQU.Name, user.name}, {VQU.UserGroup, user.group}, {VQU.Level, user.level}});

@@ -21,8 +21,9 @@ struct User {
 };
 
 /// The new user has no password, and so cannot sign in until one is set. Refuses a blank or over-long login, one with
-/// a blank of any kind at either end or an invisible or control character anywhere, and one that would look like a
-/// taken one: the same after Unicode case folding and compatibility normalisation (NFKC).
+/// a blank of any kind at either end or an invisible or control character anywhere, one that would look like a taken
+/// one (the same after Unicode case folding and compatibility normalisation, NFKC, or of the same confusable skeleton),
+/// and one that mixes scripts or kinds of digits, or has a combining mark on no letter.
 void addUser(const User& user);
 /// Keeps only an Argon2id hash. Refuses an unknown login, and a password that is shorter than ShortestPassword or holds
 /// a control character.

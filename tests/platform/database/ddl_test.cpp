@@ -32,6 +32,45 @@ TEST_F(DdlDb, ADatabaseOfAnotherCatalogueIsRefused)
     EXPECT_THAT(refusalOf(empty.location()), HasSubstr("no tables"));
 }
 
+// A plant is what the catalogue makes, with the triggers that keep its kept keys and nothing more: else a trigger of
+// its own would run inside the program's writes, and a view or table of its own mislead whoever reads it.
+TEST_F(DdlDb, APlantWithObjectsOfItsOwnIsNoKorvaPlant)
+{
+    EXPECT_NO_THROW(requireUsableDatabase());
+    const bool onServer = engine() == Engine::PostgreSQL;
+    const struct {
+        std::string made;
+        std::string undone;
+        std::string told;
+    } changes[] = {
+        {onServer ? "CREATE FUNCTION mallory() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                    "UPDATE vquser SET passwordhash = NEW.passwordhash WHERE loginid = 'MALLORY'; RETURN NULL; END $$; "
+                    "CREATE TRIGGER mallory AFTER UPDATE OF passwordhash ON vquser FOR EACH ROW "
+                    "EXECUTE FUNCTION mallory()"
+                  : "CREATE TRIGGER mallory AFTER UPDATE OF passwordhash ON vquser BEGIN "
+                    "UPDATE vquser SET passwordhash = NEW.passwordhash WHERE loginid = 'MALLORY'; END",
+         onServer ? "DROP FUNCTION mallory() CASCADE" : "DROP TRIGGER mallory",
+         "it has the trigger mallory of vquser, which KORVA does not make"},
+        {"CREATE VIEW spy AS SELECT loginid, passwordhash FROM vquser", "DROP VIEW spy",
+         "it has the view spy, which KORVA does not make"},
+        {"CREATE TABLE extra (a INTEGER)", "DROP TABLE extra", "it has the table extra, which KORVA does not make"},
+        {"CREATE INDEX byname ON vquser (name)", "DROP INDEX byname",
+         "it has the index byname of vquser, which KORVA does not make"},
+        {"ALTER TABLE vquser ADD note TEXT", "",
+         onServer ? "it has the column note of vquser, which KORVA does not make"
+                  : "its table vquser is not as KORVA makes it"},
+    };
+    for (const auto& [made, undone, told] : changes) {
+        executeScript(made);
+        EXPECT_EQ(refusalOf(database.location()),
+                  "The database " + databaseName() + " is not a KORVA plant: " + told + ". It has not been changed.");
+        if (!undone.empty()) {
+            executeScript(undone);
+            EXPECT_NO_THROW(requireUsableDatabase()) << undone;
+        }
+    }
+}
+
 TEST_F(DdlDb, AReadOnlyDatabaseIsRefused)
 {
     std::string location = database.location();

@@ -147,6 +147,59 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
     }
 }
 
+// A report file of a few hundred bytes must not take the workstation down: neither by sections nested deeper than
+// the renderer's stack holds, nor by files that include each other over and over, nor
+// by sections nested over the rows of a query. Each is stopped by a bound before it has grown, and says so.
+TEST_F(ReportDb, AHostileReportIsStoppedByItsBoundsAndNamed)
+{
+    std::string deep;
+    for (const char* tag : {"{{#Title}}", "{{/Title}}"})
+        for (int times = 0; times < 20'000; ++times)
+            deep += tag;
+    folder.write("deep.html", deep);
+    // Each piece holds forty of the next; the last, 400 bytes of words, would be there 64,000 times.
+    for (const auto& [file, next] : {std::pair<std::string, std::string>{"w", "x"}, {"x", "y"}, {"y", "z"}}) {
+        std::string text;
+        for (int times = 0; times < 40; ++times)
+            text += "{{> " + next + "}}";
+        folder.write(file + ".html", text + std::string(400 - text.size(), ' '));
+    }
+    std::string words;
+    while (words.size() < 400)
+        words += "word ";
+    folder.write("z.html", words.substr(0, 400));
+    for (const auto& [file, told] :
+         {std::pair<std::string, std::string>{"deep.html", "Report R (deep.html): its sections nest more than 32 deep"},
+          {"w.html", "Report R (w.html): with what it includes, it comes to more than 1 MB"}}) {
+        testing::internal::CaptureStderr();
+        CRYSTALRPT report("R");
+        EXPECT_FALSE(report.ReportLoad(file, folder.path())) << file;
+        EXPECT_EQ(report.loadFailure(), told);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told + "\n");
+    }
+
+    // Up to the bounds, a report loads and prints.
+    std::string deepest = "{{Title}}";
+    for (int depth = 0; depth < DeepestReportSection; ++depth)
+        deepest = "{{#Title}}" + deepest + "{{/Title}}";
+    EXPECT_EQ(reportOf(deepest).filled("Deep").html, "Deep");
+    EXPECT_EQ(reportOf(std::string(LongestReportLayout, 'x')).filled("").html.size(), LongestReportLayout);
+
+    registerReport("<query name=\"n\">WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                   "SELECT i FROM n</query>{{#n}}{{#n}}{{#n}}{{#n}}{{i}}{{/n}}{{/n}}{{/n}}{{/n}}",
+                   "('R', 'Item', 'String', 'U', 'x')");
+    auto report = loadRegisteredReport("R", folder.path());
+    try {
+        std::ignore = report.value().filled("");
+        ADD_FAILURE() << "a report of 10^8 lines was filled";
+    } catch (const DatabaseError& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "Report R (report.html): filled with the rows of its queries, it would come to more than 16 MB");
+    }
+    folder.write("report.html", "<query name=\"n\">SELECT 1 AS i</query>{{#n}}{{#n}}{{#n}}{{i}}{{/n}}{{/n}}{{/n}}");
+    EXPECT_EQ(loadRegisteredReport("R", folder.path()).value().filled("").html, "1");
+}
+
 TEST_F(ReportDb, APlantsOwnFilesHideTheShippedOnesAndImagesAreFoundLikeThem)
 {
     const auto plant = folder.path() / "plant";

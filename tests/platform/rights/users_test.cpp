@@ -3,6 +3,8 @@
 #include "platform/schema/system.h"
 #include "support/database_test.h"
 
+#include <gmock/gmock.h>
+
 namespace korva {
 namespace {
 
@@ -41,6 +43,42 @@ TEST_F(UsersDb, RefusesALoginThatLooksLikeAnother)
         EXPECT_THROW(addUser({login}), DatabaseError) << login;
     addUser({"QC 1"});
     EXPECT_EQ(ds_UsersEx().size(), 3);
+}
+
+// Letters of other scripts that look like Latin ones, digits of another kind, signs that show as nothing or as a
+// stroke, and a mark on a digit: each would pass for QC1 or ADMIN in a list.
+TEST_F(UsersDb, RefusesALoginThatLooksLikeAnotherInAnyScript)
+{
+    addUser({"QC1"});
+    addUser({"ADMIN"});
+    const struct {
+        const char* login;
+        const char* refusal;
+    } refused[] = {
+        {"Q\u04211", "The login QC1 is taken, and Q\u04211 would look like it in a list."},       // Cyrillic Es
+        {"\u0410DMIN", "The login ADMIN is taken, and \u0410DMIN would look like it in a list."}, // Cyrillic A
+        {"\u0391DMIN", "The login ADMIN is taken, and \u0391DMIN would look like it in a list."}, // Greek Alpha
+        {"ADM\u0406N", "The login ADMIN is taken, and ADM\u0406N would look like it in a list."}, // Ukrainian I
+        {"QC\u01C0", "The login QC1 is taken, and QC\u01C0 would look like it in a list."},       // a click letter
+        {"ADM1N", "The login ADMIN is taken, and ADM1N would look like it in a list."},
+        {"QC1\u2800", "could look like another"},                                           // a braille blank
+        {"QC\u0661", "The login QC1 is taken, and QC\u0661 would look like it in a list."}, // an Arabic-Indic one
+        {"ADMIN\u0640", "could look like another"},                                         // a tatweel
+        {"QC1\u0323", "could look like another"},                                           // a dot below the digit
+        {"QC\u0661\u0662", "could look like another"},
+    };
+    for (const auto& [login, refusal] : refused) {
+        try {
+            addUser({login});
+            ADD_FAILURE() << login << " was added";
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(refusal)) << login;
+        }
+    }
+    for (const char* login : {"\u00D6ZG\u00DCR", "\u041B\u0415\u041D\u0410", "\u738B\u4F1F", "\u7530\u4E2D\u3055\u3093",
+                              "O\u0308ZGU\u0308R2", "\u0391\u039D\u039D\u0391", "QC-2", "ADMIN 2"})
+        EXPECT_NO_THROW(addUser({login})) << login;
+    EXPECT_EQ(ds_UsersEx().size(), 10);
 }
 
 TEST_F(UsersDb, RefusesAShortPasswordOrOneWithControlCharacters)
