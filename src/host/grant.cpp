@@ -1,6 +1,7 @@
 #include "host/grant.h"
 
 #include "platform/database/connection.h"
+#include "platform/database/ddl.h"
 #include "platform/database/table.h"
 #include "platform/schema/exception_log.h"
 #include "platform/schema/system.h"
@@ -59,7 +60,7 @@ std::string tableGrants(const std::string& role)
 {
     const std::string both = role + ", korva_report";
     std::string script;
-    std::vector<std::string> names{"korva_catalogue"};
+    std::vector<std::string> names{"korva_catalogue", "korva_schema"};
     for (const Table* table : catalogue())
         names.emplace_back(table->name());
     for (const std::string& name : names) {
@@ -131,6 +132,8 @@ void grantWorkstationRole(const std::string& role)
                             + "). Have a superuser run GRANT korva_report TO " + roles.owner
                             + " WITH ADMIN OPTION; and grant again.");
     }
+    // What the role compares the plant's schema with, as it may make no temporary tables to make its own.
+    storeSchemaReference();
     atomically([&] {
         try {
             executeScript(grantScript(name, roles));

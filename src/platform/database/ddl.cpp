@@ -24,6 +24,9 @@ std::string fingerprintOf(std::string_view definitions)
 
 /// The table in which a plant keeps the fingerprint of the catalogue that made it.
 const std::string CatalogueTable = "CREATE TABLE korva_catalogue (fingerprint TEXT NOT NULL PRIMARY KEY)";
+/// On PostgreSQL, the description of what the catalogue makes, as the owner's connection made it, for the connections
+/// of a role that may make nothing, not even temporary tables, to compare with.
+const std::string ReferenceTable = "korva_schema";
 
 /// A schema as its engine describes it: each table, column, index, constraint, trigger, view, function and rule, by
 /// its kind, its table and its name, with the whole of its definition. A plant's must be what the catalogue makes,
@@ -51,6 +54,24 @@ public:
             ++expected;
         }
         return std::nullopt;
+    }
+
+    /// Each object: its kind, table, name and definition.
+    [[nodiscard]] std::vector<std::vector<Value>> rows() const
+    {
+        std::vector<std::vector<Value>> all;
+        for (const auto& [key, definition] : objects_)
+            all.push_back({std::get<1>(key), std::get<2>(key), std::get<3>(key), definition});
+        return all;
+    }
+
+    /// Leaves out the shape of one table, though not what else it may carry, such as triggers.
+    void withoutShapeOf(const std::string& table)
+    {
+        std::erase_if(objects_, [&](const auto& object) {
+            const std::string& kind = std::get<1>(object.first);
+            return std::get<2>(object.first) == table && kind != "trigger" && kind != "rule" && kind != "policy";
+        });
     }
 
 private:
@@ -162,6 +183,21 @@ SELECT 'schema', '', quote_ident(nspname) || '.', '' FROM pg_namespace WHERE oid
     return described;
 }
 
+/// What the owner stored for a connection that may make nothing, described by a server of the same version.
+Description storedReference(const std::string& version)
+{
+    Description stored;
+    const ResultSet rows =
+        execute({"SELECT kind, tbl, name, definition FROM " + ReferenceTable + " WHERE version = ?", {version}});
+    if (rows.rows.empty())
+        throw DatabaseError("its schema cannot be compared with what KORVA makes under this role, which may make "
+                            "nothing: the plant's owner runs \"korva grant\" for it, also after an upgrade of the "
+                            "server");
+    for (const auto& row : rows.rows)
+        stored.add(row[0].text(), row[1].text(), row[2].text(), row[3].text());
+    return stored;
+}
+
 /// The catalogue made among this connection's temporary tables, described, and rolled back. A temporary function
 /// is found only by the name of its schema. Each version of the server describes it in its own words, and the same
 /// version always in the same, so it is made once for each.
@@ -178,6 +214,11 @@ Description madeOnPostgreSQL()
     for (auto at = script.find(call); at != std::string::npos; at = script.find(call, at + call.size()))
         script.insert(at + call.size(), "pg_temp.");
     // Temporary tables can be made where the plant may not be written, which is then told as such.
+    if (execute({"SELECT CASE WHEN has_database_privilege(current_database(), 'TEMPORARY') THEN 1 ELSE 0 END"})
+            .first()
+            .integer()
+        == 0)
+        return made[version] = storedReference(version);
     const Transaction neverCommitted;
     executeScript("SET TRANSACTION READ WRITE;\nSET LOCAL search_path = pg_temp;\n" + script);
     return made[version] = describedPostgreSQL("pg_my_temp_schema()");
@@ -263,11 +304,29 @@ std::optional<std::string> schemaDifference()
     try {
         if (engine() == Engine::SQLite)
             return describedSQLite().firstDifference(madeOnSQLite());
-        return describedPostgreSQL("SELECT oid FROM pg_namespace WHERE nspname = current_schema()")
-            .firstDifference(madeOnPostgreSQL());
+        Description described = describedPostgreSQL("SELECT oid FROM pg_namespace WHERE nspname = current_schema()");
+        described.withoutShapeOf(ReferenceTable);
+        return described.firstDifference(madeOnPostgreSQL());
     } catch (const DatabaseError& error) {
         throw refusal(std::string("cannot be read: ") + error.what(), error.cause());
     }
+}
+
+void storeSchemaReference()
+{
+    if (engine() != Engine::PostgreSQL)
+        return;
+    const std::string version = execute({"SELECT version()"}).first().text();
+    const Description made = madeOnPostgreSQL();
+    atomically([&] {
+        executeScript("CREATE TABLE IF NOT EXISTS " + ReferenceTable
+                      + " (kind TEXT NOT NULL, tbl TEXT NOT NULL, name TEXT NOT NULL, definition TEXT NOT NULL, "
+                        "version TEXT NOT NULL)");
+        execute({"DELETE FROM " + ReferenceTable});
+        for (const std::vector<Value>& row : made.rows())
+            execute({"INSERT INTO " + ReferenceTable + " VALUES (?, ?, ?, ?, ?)",
+                     {row[0], row[1], row[2], row[3], version}});
+    });
 }
 
 void createTables(const std::function<void()>& fill)
@@ -281,6 +340,7 @@ void createTables(const std::function<void()>& fill)
         if (fill)
             fill();
     });
+    storeSchemaReference();
 }
 
 } // namespace korva

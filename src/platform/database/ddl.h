@@ -24,6 +24,10 @@ void requireUsableDatabase();
 /// constraint, trigger, view and function, each as a whole. Changes nothing. Throws DatabaseError.
 [[nodiscard]] std::optional<std::string> schemaDifference();
 
+/// On PostgreSQL, by the owner: keeps what the catalogue makes, described by this server, in the plant, for roles that
+/// may make no temporary tables to compare the plant's schema with. createTables does it, and so does korva grant.
+void storeSchemaReference();
+
 /// Creates every table, key, relation and view in an Empty database, in one transaction, and records the catalogue.
 /// `fill` runs in that transaction too. Call it outside any other, as SQLite cannot change its journal inside one.
 void createTables(const std::function<void()>& fill = {});

@@ -40,8 +40,9 @@ struct ReportFolders {
 constexpr std::size_t LongestReportLayout = 1 << 20;
 /// How deep its sections may nest; far deeper ones would overflow the stack of the renderer.
 constexpr int DeepestReportSection = 32;
-/// The most that a report may print, filled with the rows of its queries.
-constexpr std::size_t LargestReport = 16 << 20;
+/// The most that a report may print, filled with the rows of its queries: some ten times what the cost report of a
+/// pre-calculation with 100,000 result rows comes to.
+constexpr std::size_t LargestReport = 256 << 20;
 
 /// Why a report file cannot be read: it, a file that it includes or an image that it shows is missing or lies outside
 /// the folders, an element is not closed, or it comes to more than LongestReportLayout.

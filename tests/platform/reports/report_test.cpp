@@ -194,7 +194,7 @@ TEST_F(ReportDb, AHostileReportIsStoppedByItsBoundsAndNamed)
         ADD_FAILURE() << "a report of 10^8 lines was filled";
     } catch (const DatabaseError& failure) {
         EXPECT_STREQ(failure.what(),
-                     "Report R (report.html): filled with the rows of its queries, it would come to more than 16 MB");
+                     "Report R (report.html): filled with the rows of its queries, it would come to more than 256 MB");
     }
     folder.write("report.html", "<query name=\"n\">SELECT 1 AS i</query>{{#n}}{{#n}}{{#n}}{{i}}{{/n}}{{/n}}{{/n}}");
     EXPECT_EQ(loadRegisteredReport("R", folder.path()).value().filled("").html, "1");
