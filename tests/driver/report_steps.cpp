@@ -2,6 +2,7 @@
 #include "driver/failure.h"
 #include "driver/stage.h"
 #include "platform/routines/reports.h"
+#include "platform/runtime/text.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -94,6 +95,20 @@ void expectPages(Stage& stage, const Words& arguments)
         throw Failure(arguments[0] + " pages", std::to_string(*pages));
 }
 
+/// Headless, what the display puts at the foot of every page.
+void expectEveryPage(Stage& stage, const Words& arguments)
+{
+    const PrintJob job = lastReport(stage).job;
+    const std::vector<std::string> pages =
+        stage.screen.pageTexts(job).value_or(std::vector{job.title + " " + joined(job.stamps, " ")});
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const std::string& wanted : arguments)
+            if (pages[page].find(wanted) == std::string::npos)
+                throw Failure("page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())
+                                  + " that holds " + inQuotes(wanted),
+                              inQuotes(pages[page]));
+}
+
 void pdf(Stage& stage, const Words& arguments)
 {
     if (const Report report = lastReport(stage); !stage.shots.empty())
@@ -114,6 +129,7 @@ StepKinds reportSteps()
         {"expect permission", "REPORT TYPE NUMBER", expectPermission},
         {"expect stderr", "TEXT...", expectStandardError},
         {"expect pages", "N", expectPages},
+        {"expect every page", "TEXT...", expectEveryPage},
         {"pdf", "NAME", pdf},
     };
 }
