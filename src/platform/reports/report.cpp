@@ -7,9 +7,12 @@
 
 #include <kainjow/mustache.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 
 namespace korva {
 
@@ -62,6 +65,61 @@ std::string rendered(const std::string& layout, const mustache::data& values,
     engine.set_custom_escape(escape);
     AnyCaseContext context(&values);
     return engine.render(context);
+}
+
+/// The text of HTML without its tags and entities, with one blank wherever there was space.
+std::string plainText(std::string_view html)
+{
+    static const std::vector<std::pair<std::string_view, char>> entities{
+        {"&nbsp;", ' '},  {"&lt;", '<'},   {"&gt;", '>'}, {"&quot;", '"'},
+        {"&apos;", '\''}, {"&#39;", '\''}, {"&amp;", '&'}};
+    std::string text;
+    const auto put = [&text](char c) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            text += c;
+        else if (!text.empty() && text.back() != ' ')
+            text += ' ';
+    };
+    for (std::size_t at = 0; at < html.size();) {
+        if (html[at] == '<') {
+            const std::size_t end = html.find('>', at);
+            at = end == std::string_view::npos ? html.size() : end + 1;
+            put(' ');
+            continue;
+        }
+        const auto entity = std::ranges::find_if(
+            entities, [&](const auto& known) { return html[at] == '&' && html.substr(at).starts_with(known.first); });
+        put(entity == entities.end() ? html[at] : entity->second);
+        at += entity == entities.end() ? 1 : entity->first.size();
+    }
+    return trimmed(text);
+}
+
+/// The text of each element of the class "stamp", once, in the order they come: what the document is, which every
+/// page repeats beside its number.
+std::vector<std::string> stampsOf(const std::string& html)
+{
+    static const std::regex stampTag(R"re(^<(\w+)\b[^>]*\bclass\s*=\s*("|')(?:[^"']*\s)?stamp(?:\s[^"']*)?\2)re",
+                                     std::regex::icase);
+    std::vector<std::string> stamps;
+    for (std::size_t found = html.find("stamp"); found != std::string::npos; found = html.find("stamp", found + 1)) {
+        const std::size_t open = html.rfind('<', found);
+        const std::size_t close = html.find('>', found);
+        if (open == std::string::npos || close == std::string::npos || html.find('>', open) != close)
+            continue;
+        std::smatch tag;
+        const std::string opening = html.substr(open, close + 1 - open);
+        if (!std::regex_search(opening, tag, stampTag))
+            continue;
+        const std::size_t end = html.find("</" + tag.str(1), close);
+        if (end == std::string::npos)
+            continue;
+        std::string text = plainText(std::string_view(html).substr(close + 1, end - close - 1));
+        if (!text.empty() && std::ranges::find(stamps, text) == stamps.end())
+            stamps.push_back(std::move(text));
+        found = close;
+    }
+    return stamps;
 }
 
 } // namespace
@@ -159,8 +217,11 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         }
     }
 
+    std::string html = rendered(file_.body, values, asHtml);
+    std::vector<std::string> stamps = stampsOf(html);
     return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
-            .html = rendered(file_.body, values, asHtml),
+            .html = std::move(html),
+            .stamps = std::move(stamps),
             .landscape = file_.landscape};
 }
 

@@ -68,6 +68,18 @@ TEST_F(ReportDb, BindsParametersAndEscapesValues)
     EXPECT_EQ(job.title, "Sheet & x' OR ''='");
 }
 
+/// Whatever a report puts in an element of the class "stamp", each page repeats at its foot, once.
+TEST_F(ReportDb, TakesTheStampsOfTheDocumentForEveryPage)
+{
+    const CRYSTALRPT report = reportOf(
+        R"(<style>.stamp { color: red; }</style><table><tr><td class="label stamp">{{Status}}</td></tr></table>)"
+        R"(<p class='stamp'>NOT<br>APPROVED</p><span class="stamps">no stamp</span><b class="stamp">{{Status}}</b>)"
+        R"(<p class="stamp">{{#Unset}}absent{{/Unset}}</p><p>the stamp of the plant</p>)");
+    CRYSTALRPT filled = report;
+    filled.ReportSetText("Status", "<VOID> & \"gone\"");
+    EXPECT_EQ(filled.filled("").stamps, (std::vector<std::string>{"<VOID> & \"gone\"", "NOT APPROVED"}));
+}
+
 TEST_F(ReportDb, QueriesCannotWrite)
 {
     insertInto(INIST, {{INIST.TplID, 1}});
