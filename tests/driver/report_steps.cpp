@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <fstream>
+
 namespace korva::script {
 namespace {
 
@@ -29,6 +31,18 @@ Report lastReport(Stage& stage)
         throw Failure("a report", "none");
     stage.reportsChecked = reports.size();
     return reports.back();
+}
+
+/// A plant's own report, whose lines are the words after its name.
+void reportFile(Stage& stage, const Words& arguments)
+{
+    if (!stage.plantReports) {
+        stage.plantReports.emplace();
+        setenv("XDG_CONFIG_HOME", stage.plantReports->path().c_str(), 1);
+    }
+    const std::filesystem::path folder = stage.plantReports->path() / "korva" / "reports";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / arguments[0]) << joined(wordsFrom(arguments, 1), "\n") << '\n';
 }
 
 void printer(Stage& stage, const Words& arguments)
@@ -120,6 +134,7 @@ void pdf(Stage& stage, const Words& arguments)
 StepKinds reportSteps()
 {
     return {
+        {"report file", "NAME [LINE...]", reportFile},
         {"printer", "finish|cancel", printer},
         {"expect report", "[TEXT...]", expectReport},
         {"expect no report", "", expectNoReport},

@@ -122,6 +122,25 @@ std::vector<std::string> stampsOf(const std::string& html)
     return stamps;
 }
 
+/// The engine tells where its tags went wrong in the file with its pieces included: "Unclosed section "lines" at 812".
+/// The first of the files that is wrong by itself is named instead, with the line, for whoever edits it.
+std::string whereTagsFail(const ReportFile& file, const std::string& told)
+{
+    static const std::regex place(R"( at \d+$)");
+    for (const std::filesystem::path& path : file.files) {
+        const std::string layout = layoutOfFile(path);
+        const mustache::mustache tags(layout);
+        std::smatch at;
+        const std::string& error = tags.error_message();
+        if (tags.is_valid() || !std::regex_search(error, at, place))
+            continue;
+        const auto offset = std::min<std::size_t>(std::stoull(at.str().substr(4)), layout.size());
+        const auto line = 1 + std::count(layout.begin(), layout.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+        return at.prefix().str() + " on line " + std::to_string(line) + " of " + path.string();
+    }
+    return told;
+}
+
 } // namespace
 
 ReportFolders reportFolders()
@@ -149,7 +168,7 @@ bool CRYSTALRPT::ReportLoad(const std::string& file, const ReportFolders& folder
         ReportFile read = readReportFile(folders, file);
         for (const std::string* layout : {&read.title, &read.body})
             if (const mustache::mustache tags(*layout); !tags.is_valid())
-                throw UnreadableReport(tags.error_message());
+                throw UnreadableReport(whereTagsFail(read, tags.error_message()));
         file_ = std::move(read);
         fileName_ = file;
         return true;
@@ -188,6 +207,19 @@ std::string secondsIn(std::chrono::milliseconds wait)
     return text;
 }
 
+/// Why a query was stopped, and how a workstation lets queries run longer.
+std::string stoppedAfter(std::chrono::milliseconds wait)
+{
+    constexpr std::chrono::seconds Longest(86'400);
+    const std::string stopped = "it was stopped after " + secondsIn(wait) + " seconds, the ";
+    if (wait >= Longest)
+        return stopped + "longest wait that KORVA_REPORT_WAIT allows.";
+    const auto longer = std::min<long long>(
+        Longest.count(), std::max<long long>(600, 4 * std::chrono::ceil<std::chrono::seconds>(wait).count()));
+    return stopped + "wait that KORVA_REPORT_WAIT allows. To wait longer, start the program with the variable set to "
+           + "more seconds, such as KORVA_REPORT_WAIT=" + std::to_string(longer) + " korva.";
+}
+
 std::string CRYSTALRPT::named(const std::string& file) const
 {
     return "Report " + (reportId_.empty() ? file : reportId_ + " (" + file + ")");
@@ -210,9 +242,7 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
             values.set(lowerCase(query.name), rowsOf(execute(query.bound(parameters_))));
         } catch (const DatabaseError& failure) {
             const std::string why =
-                failure.cause() == DatabaseError::Cause::TimedOut
-                    ? "it was stopped after " + secondsIn(wait) + " seconds, the wait that KORVA_REPORT_WAIT allows"
-                    : failure.what();
+                failure.cause() == DatabaseError::Cause::TimedOut ? stoppedAfter(wait) : failure.what();
             throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + why, failure.cause());
         }
     }

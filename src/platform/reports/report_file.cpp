@@ -35,9 +35,8 @@ std::filesystem::path located(const ReportFolders& folders, const std::filesyste
     throw UnreadableReport(missing);
 }
 
-std::string textOfFile(const ReportFolders& folders, const std::filesystem::path& name)
+std::string textOfFile(const std::filesystem::path& path)
 {
-    const std::filesystem::path path = located(folders, name);
     std::ostringstream text;
     if (!(text << std::ifstream(path).rdbuf()))
         throw UnreadableReport("the file " + path.string() + " cannot be read");
@@ -84,13 +83,15 @@ void replaceEach(std::string& text, std::string_view opening, std::string_view c
 }
 
 /// Partials are included here rather than while rendering, so that they can bring queries of their own.
-std::string withPartials(const ReportFolders& folders, const std::string& name, int depth = 0)
+std::string withPartials(const ReportFolders& folders, const std::string& name,
+                         std::vector<std::filesystem::path>& files, int depth = 0)
 {
     if (depth > DeepestInclusion)
         throw UnreadableReport("the inclusions of " + name + " go too deep");
-    std::string text = textOfFile(folders, name);
+    files.push_back(located(folders, name));
+    std::string text = textOfFile(files.back());
     replaceEach(text, "{{>", "}}", [&](const std::string& partial) {
-        return withPartials(folders, trimmed(partial) + ".html", depth + 1);
+        return withPartials(folders, trimmed(partial) + ".html", files, depth + 1);
     });
     return text;
 }
@@ -106,6 +107,24 @@ ReportQuery queryOf(const std::string& element)
 }
 
 } // namespace
+
+std::string layoutOfFile(const std::filesystem::path& path)
+{
+    std::string text = textOfFile(path);
+    const auto blank = [&text](std::string_view opening, std::string_view closing) {
+        for (auto start = text.find(opening); start != std::string::npos; start = text.find(opening, start)) {
+            const auto close = text.find(closing, start + opening.size());
+            const auto end = close == std::string::npos ? text.size() : close + closing.size();
+            std::replace_if(
+                text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(end),
+                [](char c) { return c != '\n'; }, ' ');
+            start = end;
+        }
+    };
+    blank("<!--", "-->");
+    blank("<query name=\"", "</query>");
+    return text;
+}
 
 Sql ReportQuery::bound(const ReportParameters& parameters) const
 {
@@ -130,7 +149,8 @@ Sql ReportQuery::bound(const ReportParameters& parameters) const
 
 ReportFile readReportFile(const ReportFolders& folders, const std::string& name)
 {
-    ReportFile file{.body = withPartials(folders, name)};
+    ReportFile file;
+    file.body = withPartials(folders, name, file.files);
     replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
     file.body = withImagesFound(folders, file.body);
     replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {

@@ -119,7 +119,9 @@ TEST_F(ReportDb, AQueryThatRunsTooLongIsStoppedAndNamed)
         ADD_FAILURE() << "the query was not stopped";
     } catch (const DatabaseError& failure) {
         EXPECT_EQ(failure.what(), std::string("Report R (report.html), query \"forever\": it was stopped after 0.2 "
-                                              "seconds, the wait that KORVA_REPORT_WAIT allows"));
+                                              "seconds, the wait that KORVA_REPORT_WAIT allows. To wait longer, start "
+                                              "the program with the variable set to more seconds, such as "
+                                              "KORVA_REPORT_WAIT=600 korva."));
     }
     unsetenv("KORVA_REPORT_WAIT");
     // The connection carries on without the limit.
@@ -135,6 +137,10 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
     folder.write("reports/prying.html", "{{> ../secret}}");
     folder.write("reports/endless.html", "{{> endless}}");
     folder.write("reports/section.html", "{{#open}}");
+    // The line is that of the file which is wrong, with its comments and queries.
+    folder.write("reports/outer.html", "<title>{{Title}}</title>\n{{#rows}}\n{{> inner}}\n{{/rows}}");
+    folder.write("reports/inner.html",
+                 "<!-- {{#a comment\n-->\n<query name=\"q\">SELECT\n1</query>\n<b>{{#Open}}</b>\n");
     folder.write("reports/query.html", "<query name=\"open\">SELECT 1");
 
     folder.write("reports/partial.html", "{{> absent}}");
@@ -149,7 +155,8 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
              {absolute, "lies outside"},
              {"prying.html", "lies outside"},
              {"endless.html", "go too deep"},
-             {"section.html", "Unclosed section \"open\""},
+             {"section.html", "Unclosed section \"open\" on line 1 of " + (reports / "section.html").string()},
+             {"outer.html", ": Unclosed section \"Open\" on line 5 of " + (reports / "inner.html").string() + "\n"},
              {"query.html", "<query name=\" is not closed"}}) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(CRYSTALRPT("R").ReportLoad(name, reports)) << name;
