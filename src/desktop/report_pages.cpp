@@ -20,6 +20,7 @@ namespace {
 /// Reports are laid out in the pixels of a web page, so they break alike on every screen and printer.
 constexpr int PixelsPerInch = 96;
 constexpr int FooterHeight = 28;
+constexpr QColor StampColour{0xb0, 0x2a, 0x1e}; ///< that of the class "stamp" of the shipped reports
 
 QFont reportFont()
 {
@@ -248,6 +249,8 @@ public:
     Pages(const PrintJob& job, QSizeF paper)
         : title_(toQt(job.title)), body_(paper.width(), paper.height() - FooterHeight), pieces_(piecesOf(job.html))
     {
+        for (const std::string& stamp : job.stamps)
+            stamps_ << toQt(stamp);
         plan();
     }
 
@@ -354,6 +357,7 @@ private:
         paintFooter(painter, page);
     }
 
+    /// The title, and the document's stamps beside the page number, so that no page passes for another document.
     void paintFooter(QPainter& painter, int page) const
     {
         const QRectF footer(0, body_.height() + Gap, body_.width(), FooterHeight - Gap);
@@ -362,11 +366,28 @@ private:
         painter.setFont(font);
         painter.setPen(QPen(colour::Muted, 0.5));
         painter.drawLine(footer.topLeft(), footer.topRight());
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, title_);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QString("Page %1 of %2").arg(page).arg(count_));
+        const QString number = QString("Page %1 of %2").arg(page).arg(count_);
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, number);
+        qreal right = footer.width() - painter.fontMetrics().horizontalAdvance(number);
+        if (!stamps_.isEmpty()) {
+            QFont bold = font;
+            bold.setBold(true);
+            painter.setFont(bold);
+            painter.setPen(StampColour);
+            const QString stamps = stamps_.join("  ");
+            right -= 2 * Gap;
+            painter.drawText(QRectF(0, footer.top(), right, footer.height()), Qt::AlignRight | Qt::AlignVCenter,
+                             stamps);
+            right -= painter.fontMetrics().horizontalAdvance(stamps);
+            painter.setFont(font);
+            painter.setPen(colour::Muted);
+        }
+        const QString title = painter.fontMetrics().elidedText(title_, Qt::ElideRight, int(right - 2 * Gap));
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, title);
     }
 
     QString title_;
+    QStringList stamps_;
     QSizeF body_;
     ReportPieces pieces_;
     std::vector<Slice> slices_;

@@ -102,6 +102,7 @@ VoidableDocumentList::VoidableDocumentList(DocumentKind kind, const Security& se
     approveButton.disableWhen([this] { return state().approved; });
     printButton.hideWhen([this] { return state().printed; });
     reprintButton.hideWhen([this] { return !state().printed; });
+    reprintButton.takeTurnsWith(printButton);
     previewButton_.disableWhen([this] { return !state().exists || state().voided; });
     setWhen({voidButton_, renumberButton_}, Disabled, [this] { return !state().exists || state().locked(); });
 

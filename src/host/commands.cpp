@@ -202,6 +202,27 @@ std::string withoutDatabaseName(const Plant& plant, std::string text)
     return text;
 }
 
+/// The command, in quotes, that makes the plant where it was looked for, wherever it is run: a file by its whole path.
+std::string initCommandFor(const Plant& plant, const std::string& location)
+{
+    if (plant.database.empty())
+        return "\"korva init\"";
+    if (!isUrl(location) && shownFile(location) != location)
+        return "\"korva --database FILE init\", where FILE is the one that --database names";
+    std::string named = isUrl(location) ? location : std::filesystem::absolute(location).lexically_normal().string();
+    const bool plain = std::ranges::all_of(named, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0
+               || std::string_view("/._-+:@%=,").find(c) != std::string_view::npos;
+    });
+    if (!plain) {
+        std::string quoted = "'";
+        for (const char c : named)
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        named = quoted + "'";
+    }
+    return "\"korva --database " + named + " init\"";
+}
+
 void openPlant(const Plant& plant)
 {
     const std::string location = locationOf(plant);
@@ -209,9 +230,12 @@ void openPlant(const Plant& plant)
         isUrl(location) ? openDemoOnServer(location) : openDemoPlant(location);
     } else {
         if (!isUrl(location) && !std::filesystem::exists(location))
-            throw DatabaseError("There is no plant at " + shownFile(location)
-                                + ". Create one with \"korva init\", or try \"korva --demo\".");
+            throw DatabaseError("There is no plant at " + shownFile(location) + ". Create one there with "
+                                + initCommandFor(plant, location) + ", or try \"korva --demo\".");
         useLocation(location);
+        if (catalogueState() == CatalogueState::Empty)
+            throw DatabaseError("The database " + databaseName() + " has no tables yet. Create them with "
+                                + initCommandFor(plant, location) + ".");
         requireUsableDatabase();
     }
     // Nobody waits on a document that a form which is gone was changing.

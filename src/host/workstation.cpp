@@ -6,10 +6,13 @@
 #include "library/exports.h"
 #include "platform/database/connection.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <iostream>
 
@@ -43,6 +46,23 @@ void startSignIn(Desktop& desktop, const std::function<void(const std::optional<
     });
 }
 
+/// What a failure to open the plant says in a sentence, and the engine's own words, if any, for the details.
+/// "The database ... cannot be opened: connection to server ... failed: FATAL:  database "x" does not exist" is ours
+/// up to the first colon, and then the engine's, whose last clause on its first line says why.
+std::pair<std::string, std::string> reasonAndDetail(const std::string& told)
+{
+    const auto colon = told.find(": ");
+    if (colon == std::string::npos)
+        return {told, ""};
+    const std::string engine = told.substr(colon + 2);
+    const std::string firstLine = engine.substr(0, engine.find('\n'));
+    const auto clause = firstLine.rfind(": ");
+    std::string why = trimmed(clause == std::string::npos ? firstLine : firstLine.substr(clause + 2));
+    if (!why.ends_with('.'))
+        why += '.';
+    return {told.substr(0, colon) + ": " + why, why == engine ? "" : engine};
+}
+
 /// Started from a desktop's menu, the program has no terminal to tell why it stops, so a box tells it as well.
 void openOrTell(const Plant& plant)
 {
@@ -52,18 +72,22 @@ void openOrTell(const Plant& plant)
         // Without a screen to show it on, nobody could answer the box.
         if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
             throw;
-        // "The database ... cannot be opened: connection to server ... failed: ..." is ours up to the first colon,
-        // and then the engine's.
-        const std::string told = withoutDatabaseName(plant, failure.what());
-        const auto colon = told.find(": ");
-        QMessageBox box(QMessageBox::Critical, "KORVA cannot start", "The plant cannot be opened.", QMessageBox::Ok);
-        box.setInformativeText(QString::fromStdString(colon == std::string::npos ? told : told.substr(0, colon) + "."));
-        if (colon != std::string::npos)
-            box.setDetailedText(QString::fromStdString(told.substr(colon + 2)));
+        const auto [reason, detail] = reasonAndDetail(withoutDatabaseName(plant, failure.what()));
+        QMessageBox box(QMessageBox::Critical, "KORVA cannot start", QString::fromStdString(reason), QMessageBox::Ok);
+        if (!detail.empty())
+            box.setDetailedText(QString::fromStdString(detail));
         // Wide enough that a URL and a path wrap seldom.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
             grid->addItem(new QSpacerItem(box.fontMetrics().averageCharWidth() * 70, 0, QSizePolicy::Minimum),
                           grid->rowCount(), 0, 1, grid->columnCount());
+        // The words can be passed on to whoever looks after the plant, as the command in them can be run.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const QShortcut copy(QKeySequence::Copy, &box, [&box] {
+            QString text = box.text();
+            if (!box.detailedText().isEmpty())
+                text += "\n\n" + box.detailedText();
+            QGuiApplication::clipboard()->setText(text);
+        });
         box.exec();
         throw;
     }

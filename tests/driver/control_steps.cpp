@@ -2,6 +2,7 @@
 #include "driver/controls.h"
 #include "driver/failure.h"
 #include "driver/stage.h"
+#include "platform/runtime/alt_keys.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -142,6 +143,18 @@ void expectHidden(Stage& stage, const Words& arguments)
     requireState(*placed, (*placed)->hidden == hidden, hidden ? "hidden" : "visible");
 }
 
+void expectAlt(Stage& stage, const Words& arguments)
+{
+    const WindowView window = stage.window();
+    const std::optional<Placed> placed = findControl(window, arguments[1], AnyKind, ToolbarButtons::Aside);
+    if (!placed)
+        throw Failure("a control " + inQuotes(arguments[1]), "none of that name");
+    const char key = altKeyOf((*placed)->caption);
+    if (arguments[0].size() != 1 || key != arguments[0][0])
+        throw Failure(inQuotes(arguments[1]) + " on Alt+" + arguments[0],
+                      key ? std::string("Alt+") + key : std::string("no Alt key"));
+}
+
 template <bool disabled>
 void expectDisabled(Stage& stage, const Words& arguments)
 {
@@ -187,6 +200,7 @@ StepKinds controlSteps()
         {"expect field", "PROMPT TEXT", expectField},
         {"expect items", "PROMPT [ITEM...]", expectItems},
         {"expect focus", "PROMPT", expectFocus},
+        {"expect alt", "LETTER CAPTION", expectAlt},
         {"expect hidden", "CAPTION", expectHidden<true>},
         {"expect visible", "CAPTION", expectHidden<false>},
         {"expect disabled", "CAPTION", expectDisabled<true>},

@@ -3,9 +3,11 @@
 #include "driver/screen.h"
 #include "driver/widget_input.h"
 #include "driver/widget_reading.h"
+#include "support/temporary_folder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QWidget>
 
 #include <iostream>
@@ -53,6 +55,22 @@ public:
     }
 
     std::optional<int> pagesOf(const PrintJob& job) const override { return countPages(job); }
+
+    std::optional<std::vector<std::string>> pageTexts(const PrintJob& job) const override
+    {
+        const TemporaryFolder folder;
+        const QString file = QString::fromStdString(folder.path() / "report.pdf");
+        if (!writePdf(job, file))
+            throw Failure("cannot write " + file.toStdString());
+        QProcess reader;
+        reader.start("pdftotext", {file, "-"});
+        if (!reader.waitForFinished() || reader.exitCode() != 0)
+            throw Failure("pdftotext reads the report", reader.readAllStandardError().toStdString());
+        std::vector<std::string> pages;
+        for (const QString& page : QString::fromUtf8(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts))
+            pages.push_back(page.simplified().toStdString());
+        return pages;
+    }
 
 private:
     void deliver(const WindowView& window, const Input& input) override { synthesise(desktop_, window, input); }

@@ -2,9 +2,12 @@
 #include "driver/failure.h"
 #include "driver/stage.h"
 #include "platform/routines/reports.h"
+#include "platform/runtime/text.h"
 
 #include <QRegularExpression>
 #include <QString>
+
+#include <fstream>
 
 namespace korva::script {
 namespace {
@@ -28,6 +31,18 @@ Report lastReport(Stage& stage)
         throw Failure("a report", "none");
     stage.reportsChecked = reports.size();
     return reports.back();
+}
+
+/// A plant's own report, whose lines are the words after its name.
+void reportFile(Stage& stage, const Words& arguments)
+{
+    if (!stage.plantReports) {
+        stage.plantReports.emplace();
+        setenv("XDG_CONFIG_HOME", stage.plantReports->path().c_str(), 1);
+    }
+    const std::filesystem::path folder = stage.plantReports->path() / "korva" / "reports";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / arguments[0]) << joined(wordsFrom(arguments, 1), "\n") << '\n';
 }
 
 void printer(Stage& stage, const Words& arguments)
@@ -94,6 +109,20 @@ void expectPages(Stage& stage, const Words& arguments)
         throw Failure(arguments[0] + " pages", std::to_string(*pages));
 }
 
+/// Headless, what the display puts at the foot of every page.
+void expectEveryPage(Stage& stage, const Words& arguments)
+{
+    const PrintJob job = lastReport(stage).job;
+    const std::vector<std::string> pages =
+        stage.screen.pageTexts(job).value_or(std::vector{job.title + " " + joined(job.stamps, " ")});
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const std::string& wanted : arguments)
+            if (pages[page].find(wanted) == std::string::npos)
+                throw Failure("page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())
+                                  + " that holds " + inQuotes(wanted),
+                              inQuotes(pages[page]));
+}
+
 void pdf(Stage& stage, const Words& arguments)
 {
     if (const Report report = lastReport(stage); !stage.shots.empty())
@@ -105,6 +134,7 @@ void pdf(Stage& stage, const Words& arguments)
 StepKinds reportSteps()
 {
     return {
+        {"report file", "NAME [LINE...]", reportFile},
         {"printer", "finish|cancel", printer},
         {"expect report", "[TEXT...]", expectReport},
         {"expect no report", "", expectNoReport},
@@ -114,6 +144,7 @@ StepKinds reportSteps()
         {"expect permission", "REPORT TYPE NUMBER", expectPermission},
         {"expect stderr", "TEXT...", expectStandardError},
         {"expect pages", "N", expectPages},
+        {"expect every page", "TEXT...", expectEveryPage},
         {"pdf", "NAME", pdf},
     };
 }

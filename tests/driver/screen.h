@@ -50,6 +50,11 @@ public:
     virtual void savePdf(const PrintJob&, const std::filesystem::path&) {}
     /// Only the desktop puts reports on pages.
     [[nodiscard]] virtual std::optional<int> pagesOf(const PrintJob&) const { return std::nullopt; }
+    /// The text of each page, as read from the report's PDF.
+    [[nodiscard]] virtual std::optional<std::vector<std::string>> pageTexts(const PrintJob&) const
+    {
+        return std::nullopt;
+    }
 
 protected:
     virtual void deliver(const WindowView& window, const Input& input);

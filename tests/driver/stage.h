@@ -7,6 +7,9 @@
 #include "driver/injected_failures.h"
 #include "driver/screen.h"
 #include "driver/script.h"
+#include "support/temporary_folder.h"
+
+#include <optional>
 
 namespace korva::script {
 
@@ -20,6 +23,7 @@ struct Stage {
     HeldRows held;
     std::size_t reportsChecked = 0;
     ErrorOutput errors;
+    std::optional<TemporaryFolder> plantReports; ///< searched before the shipped reports, once a step writes one
 
     /// The front window. Fails when it is a message box, which only the `message` step may deal with.
     [[nodiscard]] WindowView window() const;

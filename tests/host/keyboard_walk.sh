@@ -61,5 +61,11 @@ in_front Print
 keys Return
 stored "$sheet" '40|10|QC1=1,QC2=1|1'
 eventually 1 printed_files
+# Reprint now stands where Print stood, and answers the same key.
+keys alt+r
+in_front Print
+keys Escape
+in_front 'Inspection Sheet'
+eventually 1 printed_files
 keys alt+x
 leave

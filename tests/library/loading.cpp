@@ -35,11 +35,12 @@ std::string whatShows(const Screen& screen)
     return shown.back().isMessage ? textOf(messageOf(shown.back())) : "window";
 }
 
-/// The buttons, check boxes and tabs that the keyboard cannot reach, and the Alt keys that two controls share.
+/// The buttons, check boxes and tabs that the keyboard cannot reach, and the Alt keys that two controls share, unless
+/// they take turns in one place.
 Words altKeyFaults(const ControlView& root)
 {
     Words faults;
-    std::map<char, std::string> owners;
+    std::map<char, const ControlView*> owners;
     const std::function<void(const ControlView&)> walk = [&](const ControlView& view) {
         if (view.kind == ControlKind::Toolbar)
             return;
@@ -47,8 +48,11 @@ Words altKeyFaults(const ControlView& root)
             view.kind == ControlKind::Button || view.kind == ControlKind::CheckBox || view.kind == ControlKind::Tab;
         const bool hasLetter = std::ranges::any_of(view.caption, [](char c) { return std::isalnum(c); });
         if (const char key = altKeyOf(view.caption)) {
-            if (const auto [owner, fresh] = owners.try_emplace(key, view.caption); !fresh)
-                faults.push_back(owner->second + " and " + view.caption + " share Alt+" + key);
+            const auto [owner, fresh] = owners.try_emplace(key, &view);
+            const bool turns =
+                !fresh && (view.takesTurnsWith == owner->second->id || owner->second->takesTurnsWith == view.id);
+            if (!fresh && !turns)
+                faults.push_back(owner->second->caption + " and " + view.caption + " share Alt+" + key);
         } else if (needsKey && hasLetter) {
             faults.push_back(view.caption + " has no Alt key");
         }

@@ -8,11 +8,13 @@
 #include <kainjow/mustache.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <regex>
 
 namespace korva {
 
@@ -200,6 +202,80 @@ std::string rendered(const std::string& layout, const mustache::data& values,
     return engine.render(context);
 }
 
+/// The text of HTML without its tags and entities, with one blank wherever there was space.
+std::string plainText(std::string_view html)
+{
+    static const std::vector<std::pair<std::string_view, char>> entities{
+        {"&nbsp;", ' '},  {"&lt;", '<'},   {"&gt;", '>'}, {"&quot;", '"'},
+        {"&apos;", '\''}, {"&#39;", '\''}, {"&amp;", '&'}};
+    std::string text;
+    const auto put = [&text](char c) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            text += c;
+        else if (!text.empty() && text.back() != ' ')
+            text += ' ';
+    };
+    for (std::size_t at = 0; at < html.size();) {
+        if (html[at] == '<') {
+            const std::size_t end = html.find('>', at);
+            at = end == std::string_view::npos ? html.size() : end + 1;
+            put(' ');
+            continue;
+        }
+        const auto entity = std::ranges::find_if(
+            entities, [&](const auto& known) { return html[at] == '&' && html.substr(at).starts_with(known.first); });
+        put(entity == entities.end() ? html[at] : entity->second);
+        at += entity == entities.end() ? 1 : entity->first.size();
+    }
+    return trimmed(text);
+}
+
+/// The text of each element of the class "stamp", once, in the order they come: what the document is, which every
+/// page repeats beside its number.
+std::vector<std::string> stampsOf(const std::string& html)
+{
+    static const std::regex stampTag(R"re(^<(\w+)\b[^>]*\bclass\s*=\s*("|')(?:[^"']*\s)?stamp(?:\s[^"']*)?\2)re",
+                                     std::regex::icase);
+    std::vector<std::string> stamps;
+    for (std::size_t found = html.find("stamp"); found != std::string::npos; found = html.find("stamp", found + 1)) {
+        const std::size_t open = html.rfind('<', found);
+        const std::size_t close = html.find('>', found);
+        if (open == std::string::npos || close == std::string::npos || html.find('>', open) != close)
+            continue;
+        std::smatch tag;
+        const std::string opening = html.substr(open, close + 1 - open);
+        if (!std::regex_search(opening, tag, stampTag))
+            continue;
+        const std::size_t end = html.find("</" + tag.str(1), close);
+        if (end == std::string::npos)
+            continue;
+        std::string text = plainText(std::string_view(html).substr(close + 1, end - close - 1));
+        if (!text.empty() && std::ranges::find(stamps, text) == stamps.end())
+            stamps.push_back(std::move(text));
+        found = close;
+    }
+    return stamps;
+}
+
+/// The engine tells where its tags went wrong in the file with its pieces included: "Unclosed section "lines" at 812".
+/// The first of the files that is wrong by itself is named instead, with the line, for whoever edits it.
+std::string whereTagsFail(const ReportFile& file, const std::string& told)
+{
+    static const std::regex place(R"( at \d+$)");
+    for (const std::filesystem::path& path : file.files) {
+        const std::string layout = layoutOfFile(path);
+        const mustache::mustache tags(layout);
+        std::smatch at;
+        const std::string& error = tags.error_message();
+        if (tags.is_valid() || !std::regex_search(error, at, place))
+            continue;
+        const auto offset = std::min<std::size_t>(std::stoull(at.str().substr(4)), layout.size());
+        const auto line = 1 + std::count(layout.begin(), layout.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+        return at.prefix().str() + " on line " + std::to_string(line) + " of " + path.string();
+    }
+    return told;
+}
+
 } // namespace
 
 ReportFolders reportFolders()
@@ -229,7 +305,7 @@ bool CRYSTALRPT::ReportLoad(const std::string& file, const ReportFolders& folder
             if (deepestSection(*layout) > DeepestReportSection)
                 throw UnreadableReport("its sections nest more than " + std::to_string(DeepestReportSection) + " deep");
             if (const mustache::mustache tags(*layout); !tags.is_valid())
-                throw UnreadableReport(tags.error_message());
+                throw UnreadableReport(whereTagsFail(read, tags.error_message()));
         }
         file_ = std::move(read);
         fileName_ = file;
@@ -269,6 +345,19 @@ std::string secondsIn(std::chrono::milliseconds wait)
     return text;
 }
 
+/// Why a query was stopped, and how a workstation lets queries run longer.
+std::string stoppedAfter(std::chrono::milliseconds wait)
+{
+    constexpr std::chrono::seconds Longest(86'400);
+    const std::string stopped = "it was stopped after " + secondsIn(wait) + " seconds, the ";
+    if (wait >= Longest)
+        return stopped + "longest wait that KORVA_REPORT_WAIT allows.";
+    const auto longer = std::min<long long>(
+        Longest.count(), std::max<long long>(600, 4 * std::chrono::ceil<std::chrono::seconds>(wait).count()));
+    return stopped + "wait that KORVA_REPORT_WAIT allows. To wait longer, start the program with the variable set to "
+           + "more seconds, such as KORVA_REPORT_WAIT=" + std::to_string(longer) + " korva.";
+}
+
 std::string CRYSTALRPT::named(const std::string& file) const
 {
     return "Report " + (reportId_.empty() ? file : reportId_ + " (" + file + ")");
@@ -294,9 +383,7 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
             values.set(lowerCase(query.name), rowsOf(result, extent));
         } catch (const DatabaseError& failure) {
             const std::string why =
-                failure.cause() == DatabaseError::Cause::TimedOut
-                    ? "it was stopped after " + secondsIn(wait) + " seconds, the wait that KORVA_REPORT_WAIT allows"
-                    : failure.what();
+                failure.cause() == DatabaseError::Cause::TimedOut ? stoppedAfter(wait) : failure.what();
             throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + why, failure.cause());
         }
     }
@@ -306,8 +393,11 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         > LargestReport)
         throw DatabaseError(named(fileName_) + ": filled with the rows of its queries, it would come to more than "
                             + std::to_string(LargestReport >> 20) + " MB");
+    std::string html = rendered(file_.body, values, asHtml);
+    std::vector<std::string> stamps = stampsOf(html);
     return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
-            .html = rendered(file_.body, values, asHtml),
+            .html = std::move(html),
+            .stamps = std::move(stamps),
             .landscape = file_.landscape};
 }
 

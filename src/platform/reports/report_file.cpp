@@ -35,16 +35,8 @@ std::filesystem::path located(const ReportFolders& folders, const std::filesyste
     throw UnreadableReport(missing);
 }
 
-/// `left` is what the layout may still grow by, and shrinks by what is read.
-std::string textOfFile(const ReportFolders& folders, const std::filesystem::path& name, std::size_t& left)
+std::string textOfFile(const std::filesystem::path& path)
 {
-    const std::filesystem::path path = located(folders, name);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > left)
-        throw UnreadableReport("with what it includes, it comes to more than "
-                               + std::to_string(LongestReportLayout >> 20) + " MB");
-    left -= error ? 0 : static_cast<std::size_t>(size);
     std::ostringstream text;
     if (!(text << std::ifstream(path).rdbuf()))
         throw UnreadableReport("the file " + path.string() + " cannot be read");
@@ -90,14 +82,29 @@ void replaceEach(std::string& text, std::string_view opening, std::string_view c
     }
 }
 
-/// Partials are included here rather than while rendering, so that they can bring queries of their own.
-std::string withPartials(const ReportFolders& folders, const std::string& name, std::size_t& left, int depth = 0)
+/// `left` is what the layout may still grow by, and shrinks by what is read.
+std::string textOfFile(const std::filesystem::path& path, std::size_t& left)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > left)
+        throw UnreadableReport("with what it includes, it comes to more than "
+                               + std::to_string(LongestReportLayout >> 20) + " MB");
+    left -= error ? 0 : static_cast<std::size_t>(size);
+    return textOfFile(path);
+}
+
+/// Partials are included here rather than while rendering, so that they can bring queries of their own. `files` gets
+/// each file read, in order.
+std::string withPartials(const ReportFolders& folders, const std::string& name,
+                         std::vector<std::filesystem::path>& files, std::size_t& left, int depth = 0)
 {
     if (depth > DeepestInclusion)
         throw UnreadableReport("the inclusions of " + name + " go too deep");
-    std::string text = textOfFile(folders, name, left);
+    files.push_back(located(folders, name));
+    std::string text = textOfFile(files.back(), left);
     replaceEach(text, "{{>", "}}", [&](const std::string& partial) {
-        return withPartials(folders, trimmed(partial) + ".html", left, depth + 1);
+        return withPartials(folders, trimmed(partial) + ".html", files, left, depth + 1);
     });
     return text;
 }
@@ -113,6 +120,24 @@ ReportQuery queryOf(const std::string& element)
 }
 
 } // namespace
+
+std::string layoutOfFile(const std::filesystem::path& path)
+{
+    std::string text = textOfFile(path);
+    const auto blank = [&text](std::string_view opening, std::string_view closing) {
+        for (auto start = text.find(opening); start != std::string::npos; start = text.find(opening, start)) {
+            const auto close = text.find(closing, start + opening.size());
+            const auto end = close == std::string::npos ? text.size() : close + closing.size();
+            std::replace_if(
+                text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(end),
+                [](char c) { return c != '\n'; }, ' ');
+            start = end;
+        }
+    };
+    blank("<!--", "-->");
+    blank("<query name=\"", "</query>");
+    return text;
+}
 
 Sql ReportQuery::bound(const ReportParameters& parameters) const
 {
@@ -138,7 +163,8 @@ Sql ReportQuery::bound(const ReportParameters& parameters) const
 ReportFile readReportFile(const ReportFolders& folders, const std::string& name)
 {
     std::size_t left = LongestReportLayout;
-    ReportFile file{.body = withPartials(folders, name, left)};
+    ReportFile file;
+    file.body = withPartials(folders, name, file.files, left);
     replaceEach(file.body, "<!--", "-->", [](const std::string&) { return ""; });
     file.body = withImagesFound(folders, file.body);
     replaceEach(file.body, "<query name=\"", "</query>", [&](const std::string& element) {

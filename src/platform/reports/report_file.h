@@ -24,6 +24,7 @@ struct ReportFile {
     std::string title; ///< a template, like the body; may be empty
     std::string body;
     bool landscape = false;
+    std::vector<std::filesystem::path> files; ///< the file and those it includes, in the order of their inclusion
 };
 
 /// Where report files are looked for, in order. Each file, piece and image is taken from the first folder that has
@@ -49,6 +50,10 @@ constexpr std::size_t LargestReport = 256 << 20;
 struct UnreadableReport : std::runtime_error {
     using runtime_error::runtime_error;
 };
+
+/// The text of a report file or piece as its tags see it, with its comments and queries blanked out, so that a place
+/// in it is the same place in the file.
+[[nodiscard]] std::string layoutOfFile(const std::filesystem::path& path);
 
 /// An image of a relative name (`<img src="logo.png">`) is given the whole path of the file that it names.
 /// Throws UnreadableReport.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace korva {
@@ -69,6 +70,19 @@ void markFreeLetter(std::string& caption, Letters& letters)
     }
 }
 
+/// Marks the letter, at the start of a word if it stands at one; the caption has no mark yet.
+void markLetter(std::string& caption, char letter)
+{
+    for (const bool wordStartsOnly : {true, false})
+        for (std::size_t at = 0; at < caption.size(); ++at) {
+            const bool startsWord = at == 0 || !isKeyLetter(caption[at - 1]);
+            if (capital(caption[at]) == letter && (startsWord || !wordStartsOnly)) {
+                caption.insert(at, 1, '&');
+                return;
+            }
+        }
+}
+
 bool takesAltKey(const ControlView& view)
 {
     return view.kind == ControlKind::Button || view.kind == ControlKind::CheckBox || view.kind == ControlKind::Tab;
@@ -105,9 +119,14 @@ void giveAltKeys(ControlView& root)
                 letters.take(altKeyOf(item));
     });
     std::vector<std::string*> unmarked;
+    std::vector<ControlView*> takingTurns;
+    std::map<int, const ControlView*> byId;
     everyControl(root, [&](ControlView& view) {
+        byId[view.id] = &view;
         if (!takesAltKey(view))
             return;
+        if (view.takesTurnsWith != 0)
+            return takingTurns.push_back(&view);
         keepOwnMark(view.caption, letters);
         if (markIn(view.caption) == std::string::npos)
             unmarked.push_back(&view.caption);
@@ -128,6 +147,13 @@ void giveAltKeys(ControlView& root)
         const auto next = std::ranges::min_element(unmarked, {}, freeLetters);
         markFreeLetter(**next, letters);
         unmarked.erase(next);
+    }
+    // Only one of them shows at a time, so the key need not tell them apart, and stays the same as they take turns.
+    for (ControlView* view : takingTurns) {
+        if (const std::size_t mark = markIn(view->caption); mark != std::string::npos)
+            view->caption.erase(mark, 1);
+        if (const auto other = byId.find(view->takesTurnsWith); other != byId.end())
+            markLetter(view->caption, altKeyOf(other->second->caption));
     }
 }
 

@@ -98,6 +98,7 @@ ControlView Control::view() const
     own.disabled = is(Disabled);
     own.readOnly = kind_ >= ControlKind::Entry && kind_ <= ControlKind::DropList && is(ReadOnly);
     own.required = is(Required);
+    own.takesTurnsWith = turnsWith_ ? turnsWith_->id_ : 0;
     describe(own);
     if (width_ > 0)
         own.width = width_;

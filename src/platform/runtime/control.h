@@ -93,6 +93,9 @@ public:
     void setIcon(Icon icon) { icon_ = icon; }
     /// In characters, where the picture's width does not suit.
     void setWidth(int width) { width_ = width; }
+    /// The control shows in the place of `other` while that is hidden, and answers the same Alt key; it must stand in
+    /// the same window.
+    void takeTurnsWith(const Control& other) { turnsWith_ = &other; }
 
     /// Rules run in the order they were added, after the control's own handling.
     void onAccepted(Rule rule) { on(AcceptedEvent, std::move(rule)); }
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<Behaviour> behaviour_;
     std::vector<Control*> children_;
     Control* parent_ = nullptr;
+    const Control* turnsWith_ = nullptr;
     Window* window_ = nullptr;
     int id_ = 0;
 };

@@ -19,6 +19,8 @@ struct PrintJob {
     int parent = 0; ///< the window that waits for it
     std::string title;
     std::string html;
+    /// What the document is, such as "VOID" or "PREVIEW": shown at the foot of every page, beside its number.
+    std::vector<std::string> stamps;
     bool landscape = false;
     bool previewFirst = false;
     PrintedDocument document; ///< marked as printed once the job has gone to a printer or into a file

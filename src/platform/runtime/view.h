@@ -153,6 +153,7 @@ struct ControlView {
     bool password = false;  ///< `text` is then one "*" a character
     bool isDefault = false; ///< the button that Enter presses
     int lookupFor = 0;      ///< of a "..." button: the entry it serves
+    int takesTurnsWith = 0; ///< the control in whose place this one shows by turns, and whose Alt key it answers
 
     std::vector<std::string> items;
     int selected = -1;

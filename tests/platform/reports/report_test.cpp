@@ -68,6 +68,18 @@ TEST_F(ReportDb, BindsParametersAndEscapesValues)
     EXPECT_EQ(job.title, "Sheet & x' OR ''='");
 }
 
+/// Whatever a report puts in an element of the class "stamp", each page repeats at its foot, once.
+TEST_F(ReportDb, TakesTheStampsOfTheDocumentForEveryPage)
+{
+    const CRYSTALRPT report = reportOf(
+        R"(<style>.stamp { color: red; }</style><table><tr><td class="label stamp">{{Status}}</td></tr></table>)"
+        R"(<p class='stamp'>NOT<br>APPROVED</p><span class="stamps">no stamp</span><b class="stamp">{{Status}}</b>)"
+        R"(<p class="stamp">{{#Unset}}absent{{/Unset}}</p><p>the stamp of the plant</p>)");
+    CRYSTALRPT filled = report;
+    filled.ReportSetText("Status", "<VOID> & \"gone\"");
+    EXPECT_EQ(filled.filled("").stamps, (std::vector<std::string>{"<VOID> & \"gone\"", "NOT APPROVED"}));
+}
+
 TEST_F(ReportDb, QueriesCannotWrite)
 {
     insertInto(INIST, {{INIST.TplID, 1}});
@@ -107,7 +119,9 @@ TEST_F(ReportDb, AQueryThatRunsTooLongIsStoppedAndNamed)
         ADD_FAILURE() << "the query was not stopped";
     } catch (const DatabaseError& failure) {
         EXPECT_EQ(failure.what(), std::string("Report R (report.html), query \"forever\": it was stopped after 0.2 "
-                                              "seconds, the wait that KORVA_REPORT_WAIT allows"));
+                                              "seconds, the wait that KORVA_REPORT_WAIT allows. To wait longer, start "
+                                              "the program with the variable set to more seconds, such as "
+                                              "KORVA_REPORT_WAIT=600 korva."));
     }
     unsetenv("KORVA_REPORT_WAIT");
     // The connection carries on without the limit.
@@ -123,6 +137,10 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
     folder.write("reports/prying.html", "{{> ../secret}}");
     folder.write("reports/endless.html", "{{> endless}}");
     folder.write("reports/section.html", "{{#open}}");
+    // The line is that of the file which is wrong, with its comments and queries.
+    folder.write("reports/outer.html", "<title>{{Title}}</title>\n{{#rows}}\n{{> inner}}\n{{/rows}}");
+    folder.write("reports/inner.html",
+                 "<!-- {{#a comment\n-->\n<query name=\"q\">SELECT\n1</query>\n<b>{{#Open}}</b>\n");
     folder.write("reports/query.html", "<query name=\"open\">SELECT 1");
 
     folder.write("reports/partial.html", "{{> absent}}");
@@ -137,7 +155,8 @@ TEST_F(ReportDb, LoadsNothingMalformedOrOutsideItsFolder)
              {absolute, "lies outside"},
              {"prying.html", "lies outside"},
              {"endless.html", "go too deep"},
-             {"section.html", "Unclosed section \"open\""},
+             {"section.html", "Unclosed section \"open\" on line 1 of " + (reports / "section.html").string()},
+             {"outer.html", ": Unclosed section \"Open\" on line 5 of " + (reports / "inner.html").string() + "\n"},
              {"query.html", "<query name=\" is not closed"}}) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(CRYSTALRPT("R").ReportLoad(name, reports)) << name;
