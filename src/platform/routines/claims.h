@@ -58,9 +58,9 @@ private:
     std::shared_ptr<State> state_;
 };
 
-/// Inside a transaction that holds the document's `header`, as stored: lets a write go ahead, claiming the document for the form
-/// on this thread that may write it; or throws DocumentClaimed, ClaimPutBack or ChangedMeanwhile. A claim whose form is
-/// gone is put back first.
+/// Inside a transaction that holds the document's `header`, as stored: lets a write go ahead, claiming the document for
+/// the form on this thread that may write it; or throws DocumentClaimed, ClaimPutBack or ChangedMeanwhile. A claim
+/// whose form is gone is put back first.
 void admitWriter(const Document& document, const Record& header);
 /// Before asking anything of one who would write: throws DocumentClaimed while another form holds the document.
 void refuseIfClaimed(const Document& document);
