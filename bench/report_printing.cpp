@@ -219,7 +219,7 @@ BENCHMARK(inspectionSheetPdf)->Arg(Few)->Iterations(1)->Repetitions(3)->UseManua
 BENCHMARK(certificatePdf)->Arg(Few)->Iterations(1)->Repetitions(3)->UseManualTime();
 
 const Ratio ratios[] = {
-    {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.5},
+    {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.2},
     {"specificationPdf/10000", "specificationPdf/1000", 1.5},
     {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.5, "grownMB"},
     {"specificationPdf/10000", "specificationPdf/1000", 1.5, "grownMB"},
