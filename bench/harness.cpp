@@ -40,6 +40,7 @@ struct Comparison {
     std::string baseline;
     double limit;
     std::string counter; ///< or the time
+    std::string baselineCounter;
 };
 
 std::vector<Comparison>& comparisons()
@@ -75,14 +76,17 @@ public:
     bool printRatios() const
     {
         bool within = true;
-        for (const auto& [measured, baseline, limit, counter] : comparisons()) {
-            if (!figures_.contains({measured, counter}) || !figures_.contains({baseline, counter}))
+        for (const auto& [measured, baseline, limit, counter, baselineCounter] : comparisons()) {
+            if (!figures_.contains({measured, counter}) || !figures_.contains({baseline, baselineCounter}))
                 continue;
-            const double ratio = figures_.at({measured, counter}) / figures_.at({baseline, counter});
+            const double ratio = figures_.at({measured, counter}) / figures_.at({baseline, baselineCounter});
             within = within && ratio <= limit;
             std::printf("%6.2f (at most %.1f)%s  %s : %s%s\n", ratio, limit,
                         ratio <= limit ? "" : (counter.empty() ? " TOO SLOW" : " TOO LARGE"), measured.c_str(),
-                        baseline.c_str(), counter.empty() ? "" : (", " + counter).c_str());
+                        baseline.c_str(),
+                        counter.empty()              ? ""
+                        : baselineCounter == counter ? (", " + counter).c_str()
+                                                     : (", " + counter + " : " + baselineCounter).c_str());
         }
         return within;
     }
@@ -173,9 +177,12 @@ ControlView OpenWindow::control(ControlKind kind) const
     throw std::runtime_error("\"" + front.title + "\" has no such control.");
 }
 
-Ratio::Ratio(std::string measured, std::string baseline, double limit, std::string counter)
+Ratio::Ratio(std::string measured, std::string baseline, double limit, std::string counter, std::string baselineCounter)
 {
-    comparisons().push_back({std::move(measured), std::move(baseline), limit, std::move(counter)});
+    if (baselineCounter.empty())
+        baselineCounter = counter;
+    comparisons().push_back(
+        {std::move(measured), std::move(baseline), limit, std::move(counter), std::move(baselineCounter)});
 }
 
 double residentMegabytes()

@@ -37,9 +37,11 @@ public:
 };
 
 /// Declared as a constant: the run ends by telling how many times as long `measured` took as `baseline`, and fails
-/// when that is above the limit. With a counter, it compares the largest value of that counter instead.
+/// when that is above the limit. With a counter, it compares the largest value of that counter instead, and with a
+/// counter of the baseline, the measured one's counter against that other counter of the baseline.
 struct Ratio {
-    Ratio(std::string measured, std::string baseline, double limit, std::string counter = "");
+    Ratio(std::string measured, std::string baseline, double limit, std::string counter = "",
+          std::string baselineCounter = "");
 };
 
 /// Of this process.

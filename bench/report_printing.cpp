@@ -59,6 +59,34 @@ void useSpecification(std::int64_t lines)
     });
 }
 
+/// An inspection sheet and a certificate of analysis with so many test lines each, a caption before every 25th. A
+/// test of the sheet has samples 1 to 15, which take it three rows that its first cells span.
+void useSheetAndCertificate(std::int64_t lines)
+{
+    useFilledDatabase("sheet-report" + std::to_string(lines), [lines] {
+        executeScript(R"(
+            INSERT INTO INItem (ItemID, Description) VALUES ('FG', 'Laminated film for bread');
+            INSERT INTO INItemSpecTpl (TplID) VALUES (1);
+            INSERT INTO INItemInspectSheet (LaNo, TplID, ItemID, Approved) VALUES ('QC1', 1, 'FG', 1);
+            INSERT INTO INItemCaHdr (CaNo, TrNo, TplID, ItemID, Desc_, Approved) VALUES (1, 'COA1', 1, 'FG',
+                'Laminated film for bread', 1);
+            INSERT INTO INItemSpecTplDtl (TplID, Seq, UseHD))"
+                      + withNumbers(lines) + R"(SELECT 1, n, CASE WHEN n % 25 = 1 THEN 2 ELSE 3 END FROM numbers;
+            INSERT INTO INItemInspectSheetDtl (LaNo, Seq, No_, Label1, Label2, InspectionStd, Sample1, Sample2, Sample3,
+                Sample4, Sample5, Sample6, Sample7, Sample8, Sample9, Sample10, Sample11, Sample12, Sample13, Sample14,
+                Sample15))"
+                      + withNumbers(lines) + R"(SELECT 'QC1', n, 'L' || n,
+                'Seal strength of the longitudinal seam after ageing, test ' || n,
+                'at the leading and the trailing edge', 'at least 12 N per 15 mm', '12.1', '12.4', '12.2', '12.9',
+                '13.0', '12.5', '12.6', '12.3', '12.8', '12.7', '13.1', '12.2', '12.4', '12.6', '12.9' FROM numbers;
+            INSERT INTO INItemCaDtl (CaNo, Seq, No_, Label1, Label2, Unit, InspectionStd, Result_))"
+                      + withNumbers(lines) + R"(SELECT 1, n, 'L' || n,
+                'Coefficient of friction of the treated side against steel, test ' || n,
+                'static and dynamic, measured after 24 hours of conditioning at 23 degrees', '', '0.20 - 0.35', '0.27'
+                FROM numbers)");
+    });
+}
+
 /// The Qt of the desktop, without a screen.
 void startGuiOnce()
 {
@@ -142,6 +170,28 @@ void preCalculationPdf(benchmark::State& state)
                }));
 }
 
+/// The memory that filling the report takes beyond what the process held before, against the size of its text.
+void preCalculationText(benchmark::State& state)
+{
+    usePreCalculation(state.range(0));
+    double grown = 0;
+    std::size_t text = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = residentMegabytes();
+        const double peak = peakDuring([&] {
+            const PrintJob job = filledReport("cost_precalculation.html", [](CRYSTALRPT& report) {
+                report.ReportSetText("Site", "S1");
+                report.ReportSetNumber("Sys", 1);
+            });
+            text = job.html.size();
+        });
+        grown = std::max(grown, peak - before);
+    }
+    state.counters["textMB"] = static_cast<double>(text) / 1e6;
+    state.counters["grownMB"] = grown;
+}
+
 void specificationPdf(benchmark::State& state)
 {
     useSpecification(state.range(0));
@@ -149,14 +199,34 @@ void specificationPdf(benchmark::State& state)
                                    [](CRYSTALRPT& report) { report.ReportSetText("ItemID", "FG"); }));
 }
 
+void inspectionSheetPdf(benchmark::State& state)
+{
+    useSheetAndCertificate(state.range(0));
+    measurePdf(state,
+               filledReport("inspection_sheet.html", [](CRYSTALRPT& report) { report.ReportSetText("LaNo", "QC1"); }));
+}
+
+void certificatePdf(benchmark::State& state)
+{
+    useSheetAndCertificate(state.range(0));
+    measurePdf(state, filledReport("certificate.html", [](CRYSTALRPT& report) { report.ReportSetNumber("CaNo", 1); }));
+}
+
 BENCHMARK(preCalculationPdf)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(3)->UseManualTime();
 BENCHMARK(specificationPdf)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(3)->UseManualTime();
+BENCHMARK(preCalculationText)->Arg(100'000)->Iterations(1)->Repetitions(3);
+BENCHMARK(inspectionSheetPdf)->Arg(Few)->Iterations(1)->Repetitions(3)->UseManualTime();
+BENCHMARK(certificatePdf)->Arg(Few)->Iterations(1)->Repetitions(3)->UseManualTime();
 
 const Ratio ratios[] = {
-    {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.5},
+    {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.2},
     {"specificationPdf/10000", "specificationPdf/1000", 1.5},
     {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.5, "grownMB"},
     {"specificationPdf/10000", "specificationPdf/1000", 1.5, "grownMB"},
+    // A sheet's page holds about 18 cells a test against a certificate's 5, which Qt reads and draws one by one: laid
+    // out once, it still costs some 3.3 times as much. What holds it here is that nothing lays it out twice again.
+    {"inspectionSheetPdf/1000", "certificatePdf/1000", 4},
+    {"preCalculationText/100000", "preCalculationText/100000", 4, "grownMB", "textMB"},
 };
 
 } // namespace

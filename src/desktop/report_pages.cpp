@@ -7,12 +7,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTextTable>
 
 #include <set>
 #include <span>
+#include <variant>
 
 namespace korva::desktop {
 namespace {
@@ -137,13 +140,11 @@ void layOutAnew(QTextDocument& document)
 
 /// Each move can cut a row further on, or a row of the table around, so this goes on until nothing moves. A row
 /// moves once at most. One that would not fit on a page under its table's heading is cut all the same, and so is
-/// the first row of a table inside another.
-void keepRowsWhole(QTextDocument& document, qreal pageHeight)
+/// the first row of a table inside another. `moved` holds the rows already moved.
+void keepRowsWhole(QTextDocument& document, qreal pageHeight, const std::vector<QTextTable*>& tables,
+                   std::set<std::pair<const QTextTable*, int>>& moved)
 {
-    std::vector<QTextTable*> tables;
-    tablesWithin(*document.rootFrame(), tables);
     const auto page = [pageHeight](qreal y) { return std::floor(y / pageHeight); };
-    std::set<std::pair<const QTextTable*, int>> moved;
     for (bool again = true; again;) {
         again = false;
         for (QTextTable* table : tables) {
@@ -176,10 +177,13 @@ void keepRowsWhole(QTextDocument& document, qreal pageHeight)
     }
 }
 
+/// Which tables a sheet keeps the rows of whole itself.
+enum class Keep { AllRows, RowsOfInnerTables };
+
 /// A document laid out on pages of the report's body.
 class Sheet {
 public:
-    Sheet(const QString& html, QSizeF body)
+    Sheet(const QString& html, QSizeF body, Keep keep)
     {
         const int perMetre = qRound(PixelsPerInch / 0.0254);
         yardstick_.setDotsPerMeterX(perMetre);
@@ -191,31 +195,59 @@ public:
         document_.setDocumentMargin(0);
         document_.setHtml(html);
         document_.setPageSize(body);
-        keepRowsWhole(document_, body.height());
+        std::vector<QTextTable*> tables;
+        tablesWithin(*document_.rootFrame(), tables);
+        if (keep == Keep::RowsOfInnerTables)
+            std::erase_if(tables,
+                          [this](const QTextTable* table) { return table->parentFrame() == document_.rootFrame(); });
+        keepRowsWhole(document_, body.height(), tables, moved_);
     }
 
     [[nodiscard]] QTextDocument& document() { return document_; }
     [[nodiscard]] const QTextDocument& document() const { return document_; }
 
+    /// Moves the table, with a heading right above it, onto the next page, unless it was moved before.
+    [[nodiscard]] bool startOnNextPage(QTextTable& table)
+    {
+        if (!moved_.insert({&table, table.format().headerRowCount()}).second)
+            return false;
+        startTableOnNextPage(table);
+        layOutAnew(document_);
+        return true;
+    }
+
 private:
     QImage yardstick_{1, 1, QImage::Format_RGB32};
     QTextDocument document_;
+    std::set<std::pair<const QTextTable*, int>> moved_;
 };
 
-/// Where each of the pieces [first, end) is on a sheet of them alone, from the top of its first line to the foot of
-/// its last. Nothing when the sheet's tables are not those of the pieces.
-std::optional<std::vector<QRectF>> extentsOf(const ReportPieces& all, std::size_t first, std::size_t end,
-                                             const QTextDocument& document)
+/// Where a piece is on a sheet of pieces alone.
+struct Place {
+    QRectF lines;                    ///< from the top of its first line to the foot of its last
+    qreal top = 0;                   ///< of a piece of rows, the top of its cells, within their borders
+    qreal room = 0;                  ///< of a piece of rows, the height of a page below its table's heading
+    std::optional<qreal> introduced; ///< of the first rows of a table, the top of its heading, or of one right above
+    bool headed = false;             ///< that heading is one right above the table
+    QTextTable* table = nullptr;
+    int at = 0;           ///< the position in the document where its rows begin
+    int introducedAt = 0; ///< and where that heading does
+};
+
+/// Where each of the pieces [first, end) is on a sheet of them alone. Nothing when the sheet's tables are not those
+/// of the pieces.
+std::optional<std::vector<Place>> placesOf(const ReportPieces& all, std::size_t first, std::size_t end,
+                                           const QTextDocument& document, qreal pageHeight)
 {
     const std::span<const ReportPiece> pieces(all.pieces.begin() + first, all.pieces.begin() + end);
-    std::vector<QRectF> extents(pieces.size());
+    std::vector<Place> places(pieces.size());
     std::size_t piece = 0;
     const auto atText = [&] { return piece < pieces.size() && pieces[piece].table < 0; };
     for (auto at = document.rootFrame()->begin(); !at.atEnd(); ++at) {
         if (at.currentFrame() == nullptr) {
             // Qt puts a block between two tables, which belongs to no piece.
             if (atText())
-                extents[piece] |= linesOf(at.currentBlock());
+                places[piece].lines |= linesOf(at.currentBlock());
             continue;
         }
         auto* table = qobject_cast<QTextTable*>(at.currentFrame());
@@ -224,10 +256,32 @@ std::optional<std::vector<QRectF>> extentsOf(const ReportPieces& all, std::size_
         if (table == nullptr || piece == pieces.size())
             return std::nullopt;
         const int heading = table->format().headerRowCount();
+        const QRectF headingRows = heading > 0 ? extentOfRows(*table, 0, heading) : QRectF();
         int row = heading;
         for (const int which = pieces[piece].table; piece < pieces.size() && pieces[piece].table == which; ++piece) {
             const int rows = pieces[piece].rows;
-            extents[piece] = extentOfRows(*table, rows > 0 ? row : 0, rows > 0 ? row + rows : heading);
+            Place& place = places[piece];
+            place.table = table;
+            place.lines = extentOfRows(*table, rows > 0 ? row : 0, rows > 0 ? row + rows : heading);
+            if (rows > 0) {
+                qreal padding = 0;
+                for (int column = 0; column < table->columns(); ++column)
+                    padding = std::max(padding, table->cellAt(row, column).format().toTableCellFormat().topPadding());
+                place.top = place.lines.top() - padding;
+                place.at = table->cellAt(row, 0).firstPosition();
+                place.room = pageHeight - headingRows.height();
+                const std::size_t whole = first + piece; ///< the piece's index in the whole report
+                if (row == heading && (whole == 0 || all.pieces[whole - 1].table != pieces[piece].table)) {
+                    if (const auto above = headingAbove(*table)) {
+                        place.introduced = document.documentLayout()->blockBoundingRect(*above).top();
+                        place.introducedAt = above->position();
+                        place.headed = true;
+                    } else if (heading > 0) {
+                        place.introduced = document.documentLayout()->frameBoundingRect(table).top();
+                        place.introducedAt = table->firstPosition();
+                    }
+                }
+            }
             row += rows;
         }
         if (row != table->rows())
@@ -237,105 +291,192 @@ std::optional<std::vector<QRectF>> extentsOf(const ReportPieces& all, std::size_
         ++piece;
     if (piece != pieces.size())
         return std::nullopt;
-    return extents;
+    return places;
 }
 
+/// One page as it is drawn, kept in a file until the report has been laid out to its end and so knows how many pages
+/// it has. Pages are drawn on a picture that replays the same painting later.
+class Spool {
+public:
+    Spool()
+    {
+        if (!file_.open())
+            throw std::runtime_error("No temporary file could be opened for the pages of a report.");
+    }
+
+    void add(const QPicture& page)
+    {
+        file_.seek(file_.size());
+        pages_.push_back({file_.pos(), page.size()});
+        if (file_.write(page.data(), page.size()) != page.size())
+            throw std::runtime_error("The pages of a report could not be written to a temporary file.");
+    }
+
+    [[nodiscard]] int count() const { return static_cast<int>(pages_.size()); }
+
+    /// From 0.
+    [[nodiscard]] QPicture page(int which) const
+    {
+        const auto [at, size] = pages_.at(which);
+        file_.seek(at);
+        const QByteArray data = file_.read(size);
+        QPicture picture;
+        picture.setData(data.constData(), static_cast<uint>(data.size()));
+        return picture;
+    }
+
+private:
+    mutable QTemporaryFile file_;
+    std::vector<std::pair<qint64, uint>> pages_;
+};
+
 /// The report is laid out a few pages at a time, so that a long one takes no longer per page than a short one and
-/// holds no more than a few pages in memory. A slice of pieces begins where a page does: a table row at the top of
-/// a page, under the table's heading, with all that comes before it on the pages before. From such a row on, the
-/// pages look the same in a document of their own, which begins with the table's heading.
+/// holds no more than a few pages in memory; each page is drawn once laid out, and kept as a picture until the
+/// number of pages is known. A slice of pieces begins where a page does: a table row at the top of a page, under
+/// the table's heading, with all that comes before it on the pages before. From such a row on, the pages look the
+/// same in a document of their own, which begins with the table's heading. A slice ends before the first of its
+/// rows that the foot of a page cuts, whose page is drawn without it; the next slice begins with that row, whole on
+/// a page of its own.
 class Pages {
 public:
-    Pages(const PrintJob& job, QSizeF paper)
+    /// Without `drawn`, the pages are only counted.
+    Pages(const PrintJob& job, QSizeF paper, bool drawn)
         : title_(toQt(job.title)), body_(paper.width(), paper.height() - FooterHeight), pieces_(piecesOf(job.html))
     {
         for (const std::string& stamp : job.stamps)
             stamps_ << toQt(stamp);
-        plan();
+        if (drawn)
+            spool_.emplace();
+        layOut();
     }
 
     [[nodiscard]] int count() const { return count_; }
 
-    /// Pages count from 1; those of a slice come after those of the slice before.
+    /// Pages count from 1.
     void paint(QPainter& painter, int first, int last, const std::function<bool()>& newPage) const
     {
-        int page = 1;
-        for (const Slice& slice : slices_) {
-            if (page + slice.pages > first && page <= last) {
-                const std::unique_ptr<Sheet> sheet = slice.sheet ? nullptr : sheetOf(slice.first, slice.end);
-                const Sheet& laidOut = slice.sheet ? *slice.sheet : *sheet;
-                for (int own = 0; own < slice.pages; ++own, ++page)
-                    if (page >= first && page <= last) {
-                        if (page > first && !newPage())
-                            return;
-                        paint(painter, laidOut, own, page);
-                    }
-            } else
-                page += slice.pages;
+        for (int page = first; page <= last; ++page) {
+            if (page > first && !newPage())
+                return;
+            painter.save();
+            painter.drawPicture(0, 0, spool_->page(page - 1));
+            painter.restore();
+            painter.save();
+            paintFooter(painter, page);
+            painter.restore();
         }
     }
 
 private:
-    struct Slice {
-        std::size_t first;
-        std::size_t end;
-        int pages;
-        std::unique_ptr<Sheet> sheet; ///< kept when it holds the whole report
-    };
-
-    [[nodiscard]] std::unique_ptr<Sheet> sheetOf(std::size_t first, std::size_t end) const
+    [[nodiscard]] std::unique_ptr<Sheet> sheetOf(std::size_t first, std::size_t end, Keep keep) const
     {
-        return std::make_unique<Sheet>(QString::fromStdString(pieces_.html(first, end)), body_);
+        return std::make_unique<Sheet>(QString::fromStdString(pieces_.html(first, end)), body_, keep);
     }
 
-    /// Slices of about three pages, of which the last is laid out again with the slice after, since what comes
-    /// after may change it.
-    void plan()
+    /// How a slice ends: the pages of its sheet that are final, down to a foot, and the piece that the next begins
+    /// with.
+    struct End {
+        int pages;        ///< of which the last ends at `foot`
+        qreal foot;       ///< on the sheet
+        std::size_t next; ///< piece
+        int hidden = 0;   ///< the position in the document from which nothing is drawn on the last page
+    };
+
+    void layOut()
     {
         constexpr std::size_t FewestPieces = 24;
         const std::size_t all = pieces_.pieces.size();
         std::size_t size = 3 * FewestPieces;
+        qreal length = 3; ///< of the next slice, in pages
         for (std::size_t first = 0; first < all;) {
             const std::size_t end = std::min(all, first + size);
-            std::unique_ptr<Sheet> sheet = sheetOf(first, end);
-            const int pages = sheet->document().pageCount();
-            if (end == all) {
-                const bool whole = first == 0;
-                slices_.push_back({first, end, pages, whole ? std::move(sheet) : nullptr});
-                count_ += pages;
+            std::unique_ptr<Sheet> sheet = sheetOf(first, end, Keep::RowsOfInnerTables);
+            std::optional<std::vector<Place>> places;
+            std::optional<End> ends;
+            for (bool again = true; again;) {
+                again = false;
+                places = placesOf(pieces_, first, end, sheet->document(), body_.height());
+                if (!places) { // the pieces are not the tables that Qt sees
+                    if (spool_)
+                        spool_.emplace();
+                    count_ = 0;
+                    const std::unique_ptr<Sheet> whole = sheetOf(0, all, Keep::AllRows);
+                    const int pages = whole->document().pageCount();
+                    draw(*whole, pages, pages * body_.height());
+                    return;
+                }
+                if (const auto cut = firstCut(first, *places)) {
+                    if (std::holds_alternative<End>(*cut))
+                        ends = std::get<End>(*cut);
+                    else
+                        again = sheet->startOnNextPage(*std::get<QTextTable*>(*cut));
+                }
+            }
+            if (!ends && end == all) {
+                const int pages = sheet->document().pageCount();
+                draw(*sheet, pages, pages * body_.height());
                 return;
             }
-            const auto extents = extentsOf(pieces_, first, end, sheet->document());
-            if (!extents) { // the pieces are not the tables that Qt sees
-                slices_.clear();
-                slices_.push_back({0, all, 0, sheetOf(0, all)});
-                count_ = slices_.back().pages = slices_.back().sheet->document().pageCount();
-                return;
-            }
-            const std::optional<std::size_t> next = nextSlice(first, end, *extents);
-            if (!next) {
+            if (!ends)
+                ends = lastPageBegun(first, end, *places);
+            if (!ends) {
                 size *= 2;
                 continue;
             }
-            const int done = pageOf(extents->at(*next - first).top());
-            slices_.push_back({first, *next, done, nullptr});
-            count_ += done;
-            size = std::max(FewestPieces, 3 * (*next - first) / done + 1);
-            first = *next;
+            draw(*sheet, ends->pages, ends->foot, ends->hidden);
+            // A slice cut short is followed by a short one, since rows that are cut may come on every page.
+            const bool cutShort = ends->foot < ends->pages * body_.height();
+            length = cutShort ? 1.2 : std::min(2 * length, 6.0);
+            const double perPage = double(ends->next - first) / std::max(1, ends->pages);
+            size = std::max<std::size_t>(FewestPieces / 4, static_cast<std::size_t>(perPage * length) + 2);
+            first = ends->next;
         }
     }
 
-    /// The last row of a table in the pieces [first, end) that begins a page, with all before it on earlier pages.
-    [[nodiscard]] std::optional<std::size_t> nextSlice(std::size_t first, std::size_t end,
-                                                       const std::vector<QRectF>& extents) const
+    /// Of the rows in the slice that begins with piece `first`, the first that the foot of a page cuts although they
+    /// fit on a page, or the first rows of a table that the foot leaves behind its heading. The slice then ends above
+    /// them, or else the table with the heading right above it must move onto the next page, since that heading is not
+    /// a piece of its own.
+    [[nodiscard]] std::optional<std::variant<End, QTextTable*>> firstCut(std::size_t first,
+                                                                         const std::vector<Place>& places) const
     {
-        std::optional<std::size_t> next;
-        qreal before = extents.front().bottom();
+        for (std::size_t at = 1; at < places.size(); ++at) {
+            const Place& place = places[at];
+            if (pieces_.pieces[first + at].rows == 0 || place.lines.isNull())
+                continue;
+            const bool cut = pageOf(place.lines.top()) < pageOf(place.lines.bottom());
+            const bool leftBehind = place.introduced && pageOf(*place.introduced) < pageOf(place.lines.top());
+            if (!(cut || leftBehind) || place.lines.height() >= place.room)
+                continue;
+            if (!place.introduced) // the first rows of a table go with its heading
+                return endAbove(place.top, first + at, place.at);
+            if (!place.headed)
+                return endAbove(*place.introduced, first + at, place.introducedAt);
+            // The heading begins the text before the table, and can begin the next slice with it.
+            const Place& text = places[at - 1];
+            if (pieces_.pieces[first + at - 1].table < 0 && !text.lines.isNull()
+                && text.lines.top() >= *place.introduced) {
+                if (at == 1) // the slice begins with it already
+                    continue;
+                return endAbove(*place.introduced, first + at - 1, place.introducedAt);
+            }
+            return place.table;
+        }
+        return std::nullopt;
+    }
+
+    /// When no row is cut: the pages before the last that begins with a table row, with nothing of the pieces before
+    /// it on that page.
+    [[nodiscard]] std::optional<End> lastPageBegun(std::size_t first, std::size_t end,
+                                                   const std::vector<Place>& places) const
+    {
+        std::optional<End> next;
+        qreal before = places.front().lines.bottom();
         for (std::size_t piece = first + 1; piece < end; ++piece) {
-            const QRectF& extent = extents[piece - first];
+            const QRectF& extent = places[piece - first].lines;
             const int page = pageOf(extent.top());
             if (pieces_.pieces[piece].rows > 0 && !extent.isNull() && page > 0 && pageOf(before) < page)
-                next = piece;
+                next = End{page, page * body_.height(), piece};
             before = std::max(before, extent.bottom());
         }
         return next;
@@ -343,18 +484,39 @@ private:
 
     [[nodiscard]] int pageOf(qreal y) const { return static_cast<int>(std::floor(y / body_.height())); }
 
-    /// The sheet's page `own`, from 0, as the report's `page`.
-    void paint(QPainter& painter, const Sheet& sheet, int own, int page) const
+    /// The slice ends at `foot`, and the next begins with the piece `next`.
+    [[nodiscard]] End endAbove(qreal foot, std::size_t next, int hidden) const
     {
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF({0, own * body_.height()}, body_);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        painter.save();
-        painter.translate(-context.clip.topLeft());
-        painter.setClipRect(context.clip);
-        sheet.document().documentLayout()->draw(&painter, context);
-        painter.restore();
-        paintFooter(painter, page);
+        const int page = pageOf(foot);
+        if (foot - page * body_.height() < 1) // nothing above it on its page
+            return {page, page * body_.height(), next};
+        return {page + 1, foot, next, hidden};
+    }
+
+    /// The sheet's first pages, the last of them down to `foot` alone.
+    /// The sheet's first pages, the last of them down to `foot`, and without what begins at the position `hidden`
+    /// or after it; cells that a page cuts would otherwise carry on beyond the foot.
+    void draw(Sheet& sheet, int pages, qreal foot, int hidden = 0)
+    {
+        count_ += pages;
+        if (!spool_)
+            return;
+        for (int own = 0; own < pages; ++own) {
+            if (own == pages - 1 && hidden > 0)
+                for (QTextBlock block = sheet.document().findBlock(hidden); block.isValid(); block = block.next())
+                    block.setVisible(false);
+            QPicture picture;
+            QPainter painter(&picture);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip =
+                QRectF(0, own * body_.height(), body_.width(), std::min(body_.height(), foot - own * body_.height()));
+            context.palette.setColor(QPalette::Text, Qt::black);
+            painter.translate(-context.clip.topLeft());
+            painter.setClipRect(context.clip);
+            sheet.document().documentLayout()->draw(&painter, context);
+            painter.end();
+            spool_->add(picture);
+        }
     }
 
     /// The title, and the document's stamps beside the page number, so that no page passes for another document.
@@ -390,14 +552,14 @@ private:
     QStringList stamps_;
     QSizeF body_;
     ReportPieces pieces_;
-    std::vector<Slice> slices_;
+    std::optional<Spool> spool_;
     int count_ = 0;
 };
 
 /// The job laid out within the margins of the printer's paper.
-Pages pagesOn(const QPrinter& printer, const PrintJob& job)
+Pages pagesOn(const QPrinter& printer, const PrintJob& job, bool drawn)
 {
-    return Pages(job, printer.pageLayout().paintRect(QPageLayout::Inch).size() * PixelsPerInch);
+    return Pages(job, printer.pageLayout().paintRect(QPageLayout::Inch).size() * PixelsPerInch, drawn);
 }
 
 } // namespace
@@ -412,9 +574,11 @@ void setUpPrinter(QPrinter& printer, const PrintJob& job)
 
 bool printPages(QPrinter& printer, const PrintJob& job)
 {
-    const Pages pages = pagesOn(printer, job);
+    const Pages pages = pagesOn(printer, job, true);
     const int first = std::max(1, printer.fromPage());
     const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages.count()) : pages.count();
+    // The pictures of the pages replay their text in fonts of the printer's resolution.
+    printer.setResolution(PixelsPerInch);
     QPainter painter;
     if (first > last || !painter.begin(&printer))
         return false;
@@ -433,7 +597,7 @@ int korva::countPages(const PrintJob& job)
     QPrinter paper(QPrinter::HighResolution);
     paper.setOutputFormat(QPrinter::PdfFormat);
     desktop::setUpPrinter(paper, job);
-    return desktop::pagesOn(paper, job).count();
+    return desktop::pagesOn(paper, job, false).count();
 }
 
 bool korva::writePdf(const PrintJob& job, const QString& file)

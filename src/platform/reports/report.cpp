@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <regex>
+#include <set>
 
 namespace korva {
 
@@ -22,33 +25,23 @@ namespace {
 
 namespace mustache = kainjow::mustache;
 
-/// Finds names in any case, since the engines do not agree on that of a column.
-class AnyCaseContext : public mustache::context<std::string> {
-public:
-    using context::context;
-
-    const mustache::data* get(const std::string& name) const override { return context::get(lowerCase(name)); }
-};
-
-std::string asHtml(const std::string& text)
+/// A blank value prints nothing and skips a section of its name.
+mustache::data shown(const Value& value)
 {
-    return joined(split(mustache::html_escape(text), '\n'), "<br>");
+    if (value.isBlank())
+        return false;
+    return std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text();
 }
 
 /// What each name of a report's values can print at most, and how often a section of that name repeats, so that
 /// what a layout prints is known before it is rendered.
 class Extent {
 public:
-    /// A blank value prints nothing and skips a section of its name.
-    mustache::data shown(const std::string& name, const Value& value)
+    /// Escaped, a text is longest; unescaped, as in the title, it is no longer.
+    void note(const std::string& name, std::size_t printed)
     {
-        if (value.isBlank())
-            return false;
-        std::string text = std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text();
-        // Escaped, a text is longest; unescaped, as in the title, it is no longer.
         std::size_t& longest = longest_[name];
-        longest = std::max(longest, escapedSize(text));
-        return text;
+        longest = std::max(longest, printed);
     }
 
     void noteRows(const std::string& name, std::size_t count) { rows_[name] = std::max(rows_[name], count); }
@@ -74,15 +67,6 @@ public:
     }
 
 private:
-    /// That of asHtml(text).
-    static std::size_t escapedSize(const std::string& text)
-    {
-        std::size_t size = 0;
-        for (const char c : text)
-            size += c == '&' ? 5 : c == '<' || c == '>' ? 4 : c == '"' || c == '\'' ? 6 : c == '\n' ? 4 : 1;
-        return size;
-    }
-
     static std::string lastName(const std::string& tag)
     {
         const std::string name = lowerCase(trimmed(tag));
@@ -93,22 +77,181 @@ private:
     std::map<std::string, std::size_t> rows_;
 };
 
-/// A column may carry a picture in its name: "Qty @n-25.4".
-mustache::data rowsOf(const ResultSet& result, Extent& extent)
+/// That of the text as the layout puts it out, escaped.
+std::size_t escapedSize(const std::string& text)
 {
-    mustache::list rows(result.rows.size());
-    for (std::size_t column = 0; column < result.names.size(); ++column) {
-        const std::string& heading = result.names[column];
-        const auto at = heading.find('@');
-        const std::string name = lowerCase(trimmed(heading.substr(0, at)));
-        const auto picture = at == std::string::npos ? std::nullopt : std::optional(Picture(heading.substr(at)));
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            const Value& value = result.rows[row][column];
-            rows[row].set(name, extent.shown(name, picture ? Value(trimmed(picture->format(value))) : value));
+    std::size_t size = 0;
+    for (const char c : text)
+        size += c == '&' ? 5 : c == '<' || c == '>' ? 4 : c == '"' || c == '\'' ? 6 : c == '\n' ? 4 : 1;
+    return size;
+}
+
+std::size_t printedSize(const Value& value)
+{
+    if (value.isBlank())
+        return 0;
+    return escapedSize(std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text());
+}
+
+/// A query's rows as the database gave them. The layout sees each as a mark, one small value, and asks for the values
+/// of its columns only as it puts them out; so a long report holds no more than its rows while it is filled, where a
+/// whole object of values for each would take many times their size.
+class Rows {
+public:
+    explicit Rows(ResultSet result) : result_(std::move(result))
+    {
+        // A column may carry a picture in its name: "Qty @n-25.4".
+        for (std::size_t column = 0; column < result_.names.size(); ++column) {
+            const std::string& heading = result_.names[column];
+            const auto at = heading.find('@');
+            const auto picture = at == std::string::npos ? std::nullopt : std::optional(Picture(heading.substr(at)));
+            columns_.try_emplace(lowerCase(trimmed(heading.substr(0, at))), column, picture);
         }
     }
-    return rows;
-}
+
+    /// Notes what each column prints at most: a number's or a date's picture its width, else the longest value.
+    void measure(Extent& extent) const
+    {
+        for (const auto& [name, column] : columns_) {
+            const auto& [index, picture] = column;
+            std::size_t longest = 0;
+            if (picture && picture->kind() != Kind::Text)
+                longest = static_cast<std::size_t>(picture->width()) + 2;
+            else
+                for (const std::vector<Value>& row : result_.rows)
+                    longest = std::max(longest, printedSize(row[index]));
+            extent.note(name, longest);
+        }
+    }
+
+    [[nodiscard]] std::size_t count() const { return result_.rows.size(); }
+
+    /// As many marks as rows, to stand in the layout's values.
+    [[nodiscard]] mustache::data marks() const { return mustache::list(result_.rows.size(), mustache::data(true)); }
+
+    /// The marks as they stand in the layout's values, for `of` to know them.
+    void markedBy(const mustache::list& marks) { marks_ = marks.empty() ? nullptr : marks.data(); }
+
+    /// The row of the mark, if it is one of these.
+    [[nodiscard]] std::optional<std::size_t> rowOf(const mustache::data* mark) const
+    {
+        if (marks_ == nullptr || std::less<>()(mark, marks_) || !std::less<>()(mark, marks_ + result_.rows.size()))
+            return std::nullopt;
+        return static_cast<std::size_t>(mark - marks_);
+    }
+
+    /// The value of the row's column, if it has one of that name, in lower case.
+    [[nodiscard]] std::optional<mustache::data> value(std::size_t row, const std::string& name) const
+    {
+        const auto column = columns_.find(name);
+        if (column == columns_.end())
+            return std::nullopt;
+        const auto& [index, picture] = column->second;
+        const Value& value = result_.rows[row][index];
+        return shown(picture ? Value(trimmed(picture->format(value))) : value);
+    }
+
+private:
+    ResultSet result_;
+    std::map<std::string, std::pair<std::size_t, std::optional<Picture>>, std::less<>> columns_;
+    const mustache::data* marks_ = nullptr;
+};
+
+/// Finds names in any case, since the engines do not agree on that of a column, and the values of the rows of
+/// queries when their marks are asked.
+class ReportContext : public mustache::basic_context<std::string> {
+public:
+    ReportContext(const mustache::data& values, const std::vector<std::unique_ptr<Rows>>& rows) : rows_(rows)
+    {
+        push(&values);
+    }
+
+    void push(const mustache::data* data) override
+    {
+        items_.push_back(data);
+        made_.emplace_back();
+    }
+
+    /// The values made while the item was the innermost go with it; none is in use beyond its section.
+    void pop() override
+    {
+        items_.pop_back();
+        made_.pop_back();
+    }
+
+    const mustache::data* get(const std::string& name) const override
+    {
+        if (name == ".")
+            return items_.back();
+        const std::vector<std::string> path = split(lowerCase(name), '.');
+        const mustache::data* found = nullptr;
+        for (auto item = items_.rbegin(); item != items_.rend() && found == nullptr; ++item)
+            found = member(*item, path.front());
+        for (std::size_t step = 1; step < path.size() && found != nullptr; ++step)
+            found = member(found, path[step]);
+        return found;
+    }
+
+    const mustache::data* get_partial(const std::string& name) const override { return get(name); }
+
+private:
+    [[nodiscard]] const mustache::data* member(const mustache::data* item, const std::string& name) const
+    {
+        for (const std::unique_ptr<Rows>& rows : rows_)
+            if (const auto row = rows->rowOf(item)) {
+                std::optional<mustache::data> value = rows->value(*row, name);
+                if (!value)
+                    return nullptr;
+                made_.back().push_back(std::make_unique<mustache::data>(std::move(*value)));
+                return made_.back().back().get();
+            }
+        return item->get(name);
+    }
+
+    const std::vector<std::unique_ptr<Rows>>& rows_;
+    std::vector<const mustache::data*> items_; ///< the innermost last
+    mutable std::vector<std::vector<std::unique_ptr<mustache::data>>> made_;
+};
+
+/// Thrown when what a report puts out passes LargestReport.
+struct TooLarge {};
+
+/// The text as it is put out, in parts that are joined at the end: a string that grew by itself would hold up to
+/// twice its length, and three times while it moved. Sections nested over the rows could make far more than any
+/// printer takes, or the memory holds: past LargestReport it throws TooLarge.
+class Parts {
+public:
+    Parts& operator<<(const std::string& text)
+    {
+        constexpr std::size_t Part = 1 << 20;
+        if ((size_ += text.size()) > LargestReport)
+            throw TooLarge();
+        if (parts_.empty() || parts_.back().size() + text.size() > parts_.back().capacity()) {
+            parts_.emplace_back();
+            parts_.back().reserve(std::max(Part, text.size()));
+        }
+        parts_.back() += text;
+        return *this;
+    }
+
+    [[nodiscard]] std::string joined() &&
+    {
+        std::size_t size = 0;
+        for (const std::string& part : parts_)
+            size += part.size();
+        std::string text;
+        text.reserve(size);
+        for (std::string& part : parts_) {
+            text += part;
+            std::string().swap(part);
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::string> parts_;
+    std::size_t size_ = 0;
+};
 
 /// A layout's tags, as the renderer reads them, with the text before each: "{{#lines}}", "{{No_}}", "{{/lines}}".
 struct Tag {
@@ -165,41 +308,6 @@ int deepestSection(const std::string& layout)
             --depth;
     }
     return deepest;
-}
-
-/// At least as much as the layout prints, and more than `most` only when it would print more.
-std::size_t mostPrinted(const std::string& layout, const Extent& extent, std::size_t most)
-{
-    const auto sum = [most](std::size_t a, std::size_t b) { return std::min(most + 1, a + b); };
-    const auto product = [most](std::size_t a, std::size_t b) {
-        return a == 0 || b == 0 ? 0 : b > (most + 1) / a ? most + 1 : a * b;
-    };
-    std::vector<std::size_t> printed{0};
-    std::vector<std::string> sections;
-    for (const Tag& tag : tagsOf(layout)) {
-        printed.back() = sum(printed.back(), tag.textBefore);
-        if (tag.kind == Tag::Value)
-            printed.back() = sum(printed.back(), extent.longest(tag.name));
-        else if (tag.kind == Tag::Section) {
-            printed.push_back(0);
-            sections.push_back(tag.name);
-        } else if (tag.kind == Tag::End && !sections.empty()) {
-            const std::size_t inside = product(printed.back(), extent.repeats(sections.back()));
-            printed.pop_back();
-            sections.pop_back();
-            printed.back() = sum(printed.back(), inside);
-        }
-    }
-    return std::accumulate(printed.begin(), printed.end(), std::size_t(0), sum);
-}
-
-std::string rendered(const std::string& layout, const mustache::data& values,
-                     const mustache::mustache::escape_handler& escape)
-{
-    mustache::mustache engine(layout);
-    engine.set_custom_escape(escape);
-    AnyCaseContext context(&values);
-    return engine.render(context);
 }
 
 /// The text of HTML without its tags and entities, with one blank wherever there was space.
@@ -274,6 +382,48 @@ std::string whereTagsFail(const ReportFile& file, const std::string& told)
         return at.prefix().str() + " on line " + std::to_string(line) + " of " + path.string();
     }
     return told;
+}
+
+/// At least as much as the layout prints, and more than `most` only when it would print more.
+std::size_t mostPrinted(const std::string& layout, const Extent& extent, std::size_t most)
+{
+    const auto sum = [most](std::size_t a, std::size_t b) { return std::min(most + 1, a + b); };
+    const auto product = [most](std::size_t a, std::size_t b) {
+        return a == 0 || b == 0 ? 0 : b > (most + 1) / a ? most + 1 : a * b;
+    };
+    std::vector<std::size_t> printed{0};
+    std::vector<std::string> sections;
+    for (const Tag& tag : tagsOf(layout)) {
+        printed.back() = sum(printed.back(), tag.textBefore);
+        if (tag.kind == Tag::Value)
+            printed.back() = sum(printed.back(), extent.longest(tag.name));
+        else if (tag.kind == Tag::Section) {
+            printed.push_back(0);
+            sections.push_back(tag.name);
+        } else if (tag.kind == Tag::End && !sections.empty()) {
+            const std::size_t inside = product(printed.back(), extent.repeats(sections.back()));
+            printed.pop_back();
+            sections.pop_back();
+            printed.back() = sum(printed.back(), inside);
+        }
+    }
+    return std::accumulate(printed.begin(), printed.end(), std::size_t(0), sum);
+}
+
+std::string asHtml(const std::string& text)
+{
+    return joined(split(mustache::html_escape(text), '\n'), "<br>");
+}
+
+Parts rendered(const std::string& layout, const mustache::data& values, const std::vector<std::unique_ptr<Rows>>& rows,
+               const mustache::mustache::escape_handler& escape)
+{
+    mustache::mustache engine(layout);
+    engine.set_custom_escape(escape);
+    ReportContext context(values, rows);
+    Parts parts;
+    engine.render(context, parts);
+    return parts;
 }
 
 } // namespace
@@ -365,40 +515,62 @@ std::string CRYSTALRPT::named(const std::string& file) const
 
 PrintJob CRYSTALRPT::filled(const std::string& title) const
 {
-    Extent extent;
     mustache::data values;
-    values.set("title", extent.shown("title", title));
-    for (const auto& [name, value] : parameters_)
-        values.set(name, extent.shown(name, value));
+    Extent extent;
+    values.set("title", title);
+    extent.note("title", escapedSize(title));
+    for (const auto& [name, value] : parameters_) {
+        values.set(name, shown(value));
+        extent.note(name, printedSize(value));
+    }
 
     // A query that never ends must not hold its window for ever.
     const std::chrono::milliseconds wait = waitFromEnvironment("KORVA_REPORT_WAIT", std::chrono::minutes(2));
-    const StatementLimit bounded(wait);
-    const Transaction snapshot(Transaction::ReadOnly);
-    readAsReportRole();
-    for (const ReportQuery& query : file_.queries) {
-        try {
-            const ResultSet result = execute(query.bound(parameters_));
-            extent.noteRows(lowerCase(query.name), result.rows.size());
-            values.set(lowerCase(query.name), rowsOf(result, extent));
-        } catch (const DatabaseError& failure) {
-            const std::string why =
-                failure.cause() == DatabaseError::Cause::TimedOut ? stoppedAfter(wait) : failure.what();
-            throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + why, failure.cause());
+    std::vector<std::unique_ptr<Rows>> rows;
+    {
+        const StatementLimit bounded(wait);
+        const Transaction snapshot(Transaction::ReadOnly);
+        readAsReportRole();
+        for (const ReportQuery& query : file_.queries) {
+            try {
+                rows.push_back(std::make_unique<Rows>(execute(query.bound(parameters_))));
+                values.set(lowerCase(query.name), rows.back()->marks());
+                rows.back()->measure(extent);
+                extent.noteRows(lowerCase(query.name), rows.back()->count());
+            } catch (const DatabaseError& failure) {
+                const std::string why =
+                    failure.cause() == DatabaseError::Cause::TimedOut ? stoppedAfter(wait) : failure.what();
+                throw DatabaseError(named(fileName_) + ", query \"" + query.name + "\": " + why, failure.cause());
+            }
         }
     }
+    // A later query of the same name stands in the values in place of the earlier.
+    std::set<std::string> seen;
+    for (std::size_t query = rows.size(); query-- > 0;)
+        if (const std::string name = lowerCase(file_.queries[query].name); seen.insert(name).second)
+            rows[query]->markedBy(values.get(name)->list_value());
 
     // Sections nested over the rows could make far more than any printer takes, or the memory holds.
     if (mostPrinted(file_.title, extent, LargestReport) + mostPrinted(file_.body, extent, LargestReport)
         > LargestReport)
         throw DatabaseError(named(fileName_) + ": filled with the rows of its queries, it would come to more than "
                             + std::to_string(LargestReport >> 20) + " MB");
-    std::string html = rendered(file_.body, values, asHtml);
-    std::vector<std::string> stamps = stampsOf(html);
-    return {.title = file_.title.empty() ? title : trimmed(rendered(file_.title, values, std::identity())),
-            .html = std::move(html),
-            .stamps = std::move(stamps),
-            .landscape = file_.landscape};
+    try {
+        PrintJob job{.title = file_.title.empty()
+                                  ? title
+                                  : trimmed(rendered(file_.title, values, rows, std::identity()).joined()),
+                     .landscape = file_.landscape};
+        Parts body = rendered(file_.body, values, rows, asHtml);
+        // The rows are let go before the parts are joined, which for a moment holds the text twice.
+        rows.clear();
+        values = mustache::data();
+        job.html = std::move(body).joined();
+        job.stamps = stampsOf(job.html);
+        return job;
+    } catch (const TooLarge&) {
+        throw DatabaseError(named(fileName_) + ": filled with the rows of its queries, it would come to more than "
+                            + std::to_string(LargestReport >> 20) + " MB");
+    }
 }
 
 void VQ_CRPREVIEWPRINT(const CRYSTALRPT& report, const std::string& title, const std::string& documentType,

@@ -80,6 +80,23 @@ TEST_F(ReportDb, TakesTheStampsOfTheDocumentForEveryPage)
     EXPECT_EQ(filled.filled("").stamps, (std::vector<std::string>{"<VOID> & \"gone\"", "NOT APPROVED"}));
 }
 
+TEST_F(ReportDb, RowsWithinRowsSeeTheColumnsOfBothAndTheParameters)
+{
+    insertInto(INISP, {{INISP.ItemID, "A"}, {INISP.Remarks, "first"}});
+    insertInto(INISP, {{INISP.ItemID, "B"}, {INISP.Remarks, "second"}});
+    // An inner row's column hides an outer one of its name; one it lacks is the outer row's, then a parameter. A
+    // later query of a name stands in place of an earlier one.
+    CRYSTALRPT report = reportOf(
+        R"(<query name="items">SELECT ItemID, Remarks FROM INItemSpec ORDER BY ItemID</query>)"
+        R"(<query name="marks">SELECT 'x' AS Remarks</query><query name="marks">SELECT 'y' AS Remarks, 0 AS Flag</query>)"
+        R"(<query name="none">SELECT ItemID FROM INItemSpec WHERE 1 = 0</query>)"
+        "{{#items}}{{ItemID}}:{{#marks}}{{ItemID}}{{Remarks}}{{Who}}{{^Flag}}-{{Remarks}}{{/Flag}}{{/"
+        "marks}}{{Remarks}};"
+        "{{/items}}{{#none}}{{ItemID}}{{/none}}{{^none}}empty{{/none}}{{marks.0}}");
+    report.ReportSetText("Who", "!");
+    EXPECT_EQ(report.filled("Sheet").html, "A:Ay!-yfirst;B:By!-ysecond;empty");
+}
+
 TEST_F(ReportDb, QueriesCannotWrite)
 {
     insertInto(INIST, {{INIST.TplID, 1}});
