@@ -1,5 +1,6 @@
 #include "support/invariants.h"
 
+#include "platform/database/write.h"
 #include "platform/routines/approval.h"
 #include "platform/routines/document_descriptions.h"
 #include "platform/routines/stock.h"
@@ -170,13 +171,16 @@ void checkClaims(Faults& faults)
     }
 }
 
+/// Every line of the log about a document ends with these words and its number.
+constexpr std::string_view BeforeNumber = " transaction no ";
+
 /// Only what cannot be undone can be told from the documents as they are now: each is created once and voided for
-/// good. A line may outlive its document.
+/// good. A line may outlive its document, and those of a number that another document bore before have been forgotten.
 void checkLog(const KindInLog& kind, Faults& faults)
 {
     const DocumentTables& tables = tablesOf(kind.kind);
     for (const std::string action : {"create", "void"}) {
-        const std::string words = ") " + action + " transaction no ";
+        const std::string words = ") " + action + std::string(BeforeNumber);
         std::set<std::string> seen;
         for (const Record& line : from(VQEL).where(contains(VQEL.EventStr, words)).rows()) {
             const std::string text = line[VQEL.EventStr];
@@ -231,6 +235,23 @@ void checkNoChangeWhileLocked(const KindInLog& kind, Faults& faults)
 }
 
 } // namespace
+
+int forgetLinesOfFreedNumbers()
+{
+    const std::vector<KindInLog> all = kinds();
+    std::vector<Value> freed;
+    for (const Record& line : from(VQEL).where(contains(VQEL.EventStr, BeforeNumber)).rows()) {
+        const auto kind = std::ranges::find(all, upperCase(line[VQEL.Submenu]), &KindInLog::name);
+        if (kind == all.end())
+            continue;
+        const std::string text = line[VQEL.EventStr];
+        const std::string number = text.substr(text.find(BeforeNumber) + BeforeNumber.size());
+        const DocumentTables& tables = tablesOf(kind->kind);
+        if (!from(tables.header).where(tables.number == number).any())
+            freed.push_back(line.value(VQEL.Sys));
+    }
+    return freed.empty() ? 0 : deleteFrom(VQEL, isAnyOf(VQEL.Sys, freed));
+}
 
 std::vector<std::string> brokenInvariants()
 {

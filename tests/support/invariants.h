@@ -10,4 +10,9 @@ namespace korva {
 /// their type's approval set and transfer setting as these are now. Not inside a transaction.
 [[nodiscard]] std::vector<std::string> brokenInvariants();
 
+/// The log names a document by its number only, and deleting or renumbering a document frees its number for another.
+/// So whoever lets users do that calls this after each thing they do, before anyone can give the number to the next:
+/// it deletes the lines whose number no document of their kind has now, and answers how many.
+int forgetLinesOfFreedNumbers();
+
 } // namespace korva

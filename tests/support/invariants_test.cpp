@@ -2,6 +2,9 @@
 
 #include "host/demo.h"
 #include "platform/database/connection.h"
+#include "platform/database/write.h"
+#include "platform/routines/exception_log.h"
+#include "platform/schema/certificate.h"
 #include "support/fresh_database.h"
 #include "support/scratch_folder.h"
 
@@ -38,6 +41,47 @@ TEST(InvariantsDb, HoldForTheDemoPlantAndNoticeDamage)
     for (const auto& [damage, fault] : damages) {
         executeScript(damage);
         EXPECT_THAT(brokenInvariants(), Contains(HasSubstr(fault)));
+    }
+}
+
+/// A voided certificate may be deleted, and its number typed anew, as may that of one renumbered: the next to bear it
+/// is not answerable for the lines of the first, which only forgetting them in between tells apart.
+TEST(InvariantsDb, HoldTheLinesOfANumberOnlyAgainstItsPresentBearer)
+{
+    const std::pair<const char*, const char*> freeings[]{
+        {"void", "UPDATE INItemCaHdr SET Void_ = 1 WHERE CaNo = 2; DELETE FROM INItemCaHdr WHERE CaNo = 2"},
+        {"create", "UPDATE INItemCaHdr SET TrNo = 'R-2' WHERE CaNo = 2"},
+    };
+    for (const bool forgetting : {false, true}) {
+        for (const auto& [action, freeing] : freeings) {
+            SCOPED_TRACE(std::string(freeing) + (forgetting ? ", then forgetting" : ""));
+            const ScratchFolder folder;
+            const FreshDatabase database(testDatabaseUrl());
+            createDemoPlant();
+            const std::string number = from(INICAH).where(INICAH.CaNo == 2).value(INICAH.TrNo);
+            const auto log = [&](const std::string& logged) {
+                DBA::VQInsert_VQExceptionLog(0, "Supervisor (ADMIN) " + logged + " transaction no " + number, "MF",
+                                             "Transaction", "Certificate Of Analysis");
+            };
+
+            log(action);
+            executeScript(freeing);
+            if (forgetting) {
+                EXPECT_EQ(forgetLinesOfFreedNumbers(), 1);
+            }
+            update(INICAH, {{INICAH.TrNo, number}}, INICAH.CaNo == 3);
+            log("create");
+            if (forgetting) {
+                EXPECT_THAT(brokenInvariants(), IsEmpty());
+            } else {
+                EXPECT_THAT(brokenInvariants(), Contains(HasSubstr("has no action")));
+            }
+
+            // Those of the present bearer still count.
+            log("void");
+            EXPECT_THAT(brokenInvariants(), Contains("The log line \"Supervisor (ADMIN) void transaction no " + number
+                                                     + "\" has no action"));
+        }
     }
 }
 

@@ -32,7 +32,7 @@ void forgetSettings()
     deleteFrom(VQPR, {});
 }
 
-/// Deleting or renumbering a document frees its number, and these lines would then be held against the next to bear it.
+/// Once checked, so that forgetting the lines of freed numbers after every input stays quick.
 int forgetDocumentLog()
 {
     return deleteFrom(VQEL, contains(VQEL.EventStr, " transaction no "));
@@ -140,6 +140,7 @@ void RandomUser::step()
 
 void RandomUser::look()
 {
+    documentActions_ += forgetLinesOfFreedNumbers();
     windows_ = screen_.windows();
     if (windows_.empty())
         return;
@@ -154,6 +155,7 @@ void RandomUser::leave()
     cancelAllWindows();
     screen_.settle();
     joinWindowThreads();
+    documentActions_ += forgetLinesOfFreedNumbers();
     windows_.clear();
     watchdog_.inspect({});
     if (!exported_.allReturned())
