@@ -83,6 +83,31 @@ void bareResultInsert(benchmark::State& state)
     }
 }
 
+/// The engine's own INSERT ... SELECT that copies a simulation's result rows into the same table a second time, under
+/// another pre-calculation, run right after the simulation: what no program can beat at writing those rows.
+void engineResultCopy(benchmark::State& state)
+{
+    useStructure(Many);
+    std::string columns;
+    std::string selected;
+    for (const ColumnRef column : INPCR.columns()) {
+        const std::string name = quotedIdentifier(column->name());
+        columns += (columns.empty() ? "" : ", ") + name;
+        selected += (selected.empty() ? "" : ", ") + (column.is(INPCR.Sys) ? std::string("2") : name);
+    }
+    const std::string copy = "INSERT INTO " + quotedIdentifier(INPCR.name()) + " (" + columns + ") SELECT " + selected
+                             + " FROM " + quotedIdentifier(INPCR.name()) + " WHERE " + quotedIdentifier("Sys") + " = 1";
+    executeScript("INSERT INTO INCostPreCalc (SiteID, Sys, ItemID) VALUES ('S1', 2, 'A0')");
+    for (auto _ : state) {
+        state.PauseTiming();
+        deleteFrom(INPCR, {});
+        simulateOnce();
+        state.ResumeTiming();
+        atomically([&] { execute({copy}); });
+    }
+    executeScript("DELETE FROM INCostPreCalc WHERE Sys = 2");
+}
+
 /// From a fresh simulation, as the pre-calculation's Detail button finds it, until the first page and the totals show.
 void openDetail(benchmark::State& state)
 {
@@ -109,11 +134,13 @@ void openDetail(benchmark::State& state)
 BENCHMARK(simulateCost)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(5)->UseRealTime();
 BENCHMARK(openDetail)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(5)->UseRealTime();
 BENCHMARK(bareResultInsert)->Iterations(1)->Repetitions(5)->UseRealTime();
+BENCHMARK(engineResultCopy)->Iterations(1)->Repetitions(5)->UseRealTime();
 
+// Against the engine's own copy the aim is 2; on SQLite, reading the structure and making the rows still take more than
+// writing them.
 const Ratio ratios[] = {
-    {"simulateCost/100000", "bareResultInsert", 3},
-    {"simulateCost/100000", "simulateCost/10000", 12},
-    {"openDetail/100000", "openDetail/10000", 12},
+    {"simulateCost/100000", "bareResultInsert", 3},    {"simulateCost/100000", "engineResultCopy", 3},
+    {"simulateCost/100000", "simulateCost/10000", 12}, {"openDetail/100000", "openDetail/10000", 12},
     {"openDetail/100000", "simulateCost/100000", 2},
 };
 

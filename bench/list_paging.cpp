@@ -136,7 +136,59 @@ void numberedPreCalculations(benchmark::State& state)
     }
 }
 
+/// A hundred items that a pre-calculation may be made of, spread among others that are valued otherwise, services or
+/// blocked, as its lookup must leave them out.
+void useCostableItems(std::int64_t count)
+{
+    const std::string every = std::to_string(count / 100);
+    useFilledDatabase("costableitems" + std::to_string(count), [&] {
+        executeScript("INSERT INTO INItem (ItemID, Description, ItemType, ValueMtd, Blocked)" + withNumbers(count)
+                      + "SELECT 'I' || (10000000 + n), 'Item ' || (n * 1987 % 1000003), "
+                        "CASE WHEN n % "
+                      + every
+                      + " <> 0 AND n % 3 = 0 THEN 3 ELSE 1 END, "
+                        "CASE WHEN n % "
+                      + every
+                      + " = 0 OR n % 3 < 2 THEN 'STD' ELSE 'AVG' END, "
+                        "CASE WHEN n % "
+                      + every + " <> 0 AND n % 3 = 1 THEN 1 END FROM numbers");
+    });
+}
+
+void openItemLookup(benchmark::State& state)
+{
+    useCostableItems(state.range(0));
+    for (auto _ : state)
+        const OpenWindow lookup(SELECTCOSTPRECALCITEM);
+}
+
+void itemLookupEnd(benchmark::State& state)
+{
+    useCostableItems(state.range(0));
+    const OpenWindow lookup(SELECTCOSTPRECALCITEM);
+    for (auto _ : state) {
+        lookup.key(EndKey);
+        lookup.key(HomeKey);
+    }
+}
+
+/// For an item among the last, by its number and then by its description.
+void searchItemLookup(benchmark::State& state)
+{
+    useCostableItems(state.range(0));
+    const OpenWindow lookup(SELECTCOSTPRECALCITEM);
+    const int entry = lookup.control("&Search:").id;
+    const std::string last = std::to_string(10000000 + state.range(0) - state.range(0) / 50);
+    for (auto _ : state) {
+        lookup.send(
+            {{.action = Input::Edit, .control = entry, .text = "I" + last}, {.action = Input::Key, .number = TabKey}});
+    }
+}
+
 BENCHMARK(openList)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(openItemLookup)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(itemLookupEnd)->Arg(Few)->Arg(Many)->UseRealTime();
+BENCHMARK(searchItemLookup)->Arg(Few)->Arg(Many)->UseRealTime();
 BENCHMARK(openPreCalculations)->Arg(Few)->Arg(Many)->UseRealTime();
 BENCHMARK(numberedPreCalculations)->Arg(Few)->Arg(Many)->UseRealTime();
 BENCHMARK(goToEnd)->Arg(Few)->Arg(Many)->UseRealTime();
@@ -154,6 +206,9 @@ const Ratio ratios[] = {
     {"searchDescription", "bareSearch", 1.5},
     {"openPreCalculations/1000000", "openPreCalculations/1000", 1.5},
     {"numberedPreCalculations/1000000", "numberedPreCalculations/1000", 1.5},
+    {"openItemLookup/1000000", "openItemLookup/1000", 1.5},
+    {"itemLookupEnd/1000000", "itemLookupEnd/1000", 1.5},
+    {"searchItemLookup/1000000", "searchItemLookup/1000", 1.5},
 };
 
 } // namespace

@@ -12,10 +12,10 @@ thread_local std::string RoutingLookupItemID;
 
 namespace {
 
-Browse unblockedItems(const Condition& where, ListColumn unit)
+Browse unblockedItems(const Condition& where, ListColumn unit, const Query& items = from(INI26))
 {
     return {.title = "Select Item",
-            .from = from(INI26),
+            .from = items,
             .where = where && isClear(INI26.Blocked),
             .columns = {{"Item ID", INI26.ItemID, "@s30"}, {"Description", INI26.Description, "@s50"}, unit}};
 }
@@ -24,8 +24,9 @@ Browse unblockedItems(const Condition& where, ListColumn unit)
 
 void SelectCostPreCalcItem()
 {
+    // The kept keys find the few items that pass; the condition itself judges them.
     runLookup(unblockedItems(INI26.ValueMtd == "STD" && INI26.ItemType != ItemType::Service,
-                             {"Inventory Unit", INI26.Inventory_Unit, "@s10"}));
+                             {"Inventory Unit", INI26.Inventory_Unit, "@s10"}, from(INI26).through(MFCI)));
 }
 
 void SelectINItemMaterial()

@@ -18,11 +18,21 @@ Value wholeIfPossible(const Value& value)
     return number == number.rounded(0) && number.fits(Int64Digits, 0) ? Value(number.toInteger()) : Value(number);
 }
 
+/// ASCII without a zero, which is valid UTF-8 as it stands, and without trailing blanks.
+bool isPlainText(const Value& value)
+{
+    const auto* text = std::get_if<std::string>(&value.content());
+    return text && (text->empty() || text->back() != ' ')
+           && std::ranges::all_of(*text, [](char byte) { return byte > 0; });
+}
+
 /// Sizes are not enforced: what another program has stored must be shown, and found again by its key.
-Value converted(const ValueType& type, const Value& value)
+Value converted(const ValueType& type, Value&& value)
 {
     switch (type.kind) {
     case Kind::Text:
+        if (isPlainText(value))
+            return std::move(value);
         return clipped(validUtf8(value.text()));
     case Kind::Byte:
     case Kind::Short:
@@ -166,12 +176,12 @@ Value parameterFor(const Column& column, const Value& value)
     return column.type().kind == Kind::Decimal ? Value(value.text()) : value;
 }
 
-Value readFrom(const Column& column, const Value& answered)
+Value readFrom(const Column& column, Value answered)
 {
     if (answered.isNull())
         return Value::blank(column.type().kind);
     try {
-        return converted(column.type(), answered);
+        return converted(column.type(), std::move(answered));
     } catch (const OverflowError&) {
         return Value::blank(column.type().kind); // one absurd value must not make a whole list unreadable
     }

@@ -36,7 +36,7 @@ Sql& operator+=(Sql& sql, const Sql& more);
 /// What to bind for a value of the column's kind.
 [[nodiscard]] Value parameterFor(const Column& column, const Value& value);
 /// What the engine answered for the column, as a record holds it.
-[[nodiscard]] Value readFrom(const Column& column, const Value& answered);
+[[nodiscard]] Value readFrom(const Column& column, Value answered);
 
 /// What null sorts as. Those of dates and times come before all others, both as text and as PostgreSQL reads them.
 [[nodiscard]] std::string sortingBlank(const Column& column);

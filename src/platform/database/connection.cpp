@@ -67,6 +67,11 @@ public:
         guarded(statements, [&](Driver& driver) { driver.executeScript(statements); });
     }
 
+    void insertEach(const std::string& into, std::size_t width, std::span<const Value> values)
+    {
+        guarded("INSERT INTO " + into + " VALUES ...", [&](Driver& driver) { driver.insertEach(into, width, values); });
+    }
+
     /// Answers how many transactions are open around the new one.
     int begin(Transaction::Access access)
     {
@@ -316,6 +321,14 @@ ResultSet execute(const Sql& statement)
 void executeScript(const std::string& statements)
 {
     connection().executeScript(statements);
+}
+
+void insertEach(const std::string& into, std::size_t width, std::span<const Value> values)
+{
+    if (width == 0 || values.size() % width != 0)
+        throw std::logic_error("The values are not whole rows of " + into);
+    if (!values.empty())
+        connection().insertEach(into, width, values);
 }
 
 std::string quotedIdentifier(std::string_view name)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace korva {
@@ -60,6 +61,9 @@ struct ResultSet {
 ResultSet execute(const Sql& statement);
 /// Runs several statements without values, such as a file of demo rows.
 void executeScript(const std::string& statements);
+/// Inserts rows in bulk, by what the engine offers for it. `into` is what follows INSERT INTO: a table and, in
+/// brackets, `width` of its columns; `values` holds the rows' values one row after the other, bound as by `execute`.
+void insertEach(const std::string& into, std::size_t width, std::span<const Value> values);
 /// A table or column name from outside the catalogue, made safe to put into SQL.
 [[nodiscard]] std::string quotedIdentifier(std::string_view name);
 

@@ -144,6 +144,29 @@ std::string fieldOf(const PGresult* result, int field)
     return text ? text : "";
 }
 
+/// A field of COPY's text format, whose backslash escapes what would end the field or the row.
+void appendCopyField(std::string& data, const std::string& text)
+{
+    for (const char character : text) {
+        switch (character) {
+        case '\\':
+            data += "\\\\";
+            break;
+        case '\t':
+            data += "\\t";
+            break;
+        case '\n':
+            data += "\\n";
+            break;
+        case '\r':
+            data += "\\r";
+            break;
+        default:
+            data += character;
+        }
+    }
+}
+
 /// libpq's lines as one, for the detail of a message box.
 std::string plainly(std::string text)
 {
@@ -186,6 +209,34 @@ public:
     void executeScript(const std::string& statements) override
     {
         checked(PQexec(connection_.get(), statements.c_str()));
+    }
+
+    /// By COPY, which the server parses and writes several times as fast as it runs inserts.
+    void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) override
+    {
+        PGconn* connection = connection_.get();
+        const Result started(PQexec(connection, ("COPY " + into + " FROM STDIN").c_str()), PQclear);
+        if (PQresultStatus(started.get()) != PGRES_COPY_IN)
+            throw errorOf(started.get());
+        constexpr std::size_t Chunk = 1 << 16;
+        std::string data;
+        bool sent = true;
+        for (std::size_t place = 0; place < values.size() && sent; ++place) {
+            if (bindsAsNull(values[place]))
+                data += "\\N";
+            else
+                appendCopyField(data, textOf(values[place]));
+            data += (place + 1) % width == 0 ? '\n' : '\t';
+            if (data.size() >= Chunk || place + 1 == values.size()) {
+                sent = PQputCopyData(connection, data.data(), static_cast<int>(data.size())) == 1;
+                data.clear();
+            }
+        }
+        PQputCopyEnd(connection, sent ? nullptr : "the rows could not be sent");
+        PGresult* ended = PQgetResult(connection);
+        while (PGresult* more = PQgetResult(connection))
+            PQclear(more);
+        checked(ended);
     }
 
     std::string begin(Transaction::Access access) const override

@@ -326,7 +326,7 @@ std::vector<Record> Query::rowsOf(const Sql& sql) const
     records.reserve(result.rows.size());
     for (std::vector<Value>& values : result.rows) {
         for (std::size_t place = 0; place < columns.size(); ++place)
-            values[place] = readFrom(*columns[place], values[place]);
+            values[place] = readFrom(*columns[place], std::move(values[place]));
         records.emplace_back(clauses_->selected, std::move(values));
     }
     return records;

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -131,6 +132,10 @@ int bindValue(sqlite3_stmt* statement, int place, const Value& value)
         if (const auto real = exactReal(*decimal))
             return sqlite3_bind_double(statement, place, *real);
     }
+    // Most texts are ASCII without a zero, which is valid as it stands.
+    if (const auto* plain = std::get_if<std::string>(&value.content());
+        plain && std::ranges::all_of(*plain, [](char byte) { return byte > 0; }))
+        return sqlite3_bind_text64(statement, place, plain->data(), plain->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     const std::string text = validUtf8(value.text());
     return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -149,6 +154,17 @@ Value valueAt(sqlite3_stmt* statement, int place)
         return std::string_view(text, sqlite3_column_bytes(statement, place));
     }
 }
+
+std::string placeholders(std::size_t count)
+{
+    std::string list;
+    for (std::size_t place = 0; place < count; ++place)
+        list += place == 0 ? "?" : ", ?";
+    return list;
+}
+
+constexpr std::size_t RowsPerInsert = 100;
+constexpr std::size_t ValuesPerInsert = 4000;
 
 class SQLiteDriver : public Driver {
 public:
@@ -179,6 +195,34 @@ public:
             check(bindValue(statement, place++, value));
         startClock();
         return run(statement);
+    }
+
+    /// Many rows to a statement, as each run of one costs about as much as writing a row; what is left over one by one.
+    void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) override
+    {
+        keepFromDamage();
+        const std::size_t rows = values.size() / width;
+        const std::size_t manyRows =
+            std::max<std::size_t>(1, std::min<std::size_t>(RowsPerInsert, ValuesPerInsert / width));
+        startClock();
+        std::size_t start = 0;
+        for (const std::size_t rowsEach : {manyRows, std::size_t{1}}) {
+            if ((rows - start / width) < rowsEach)
+                continue;
+            std::string tuples;
+            for (std::size_t row = 0; row < rowsEach; ++row)
+                tuples += (row == 0 ? "(" : ", (") + placeholders(width) + ')';
+            sqlite3_stmt* statement = prepared("INSERT INTO " + into + " VALUES " + tuples);
+            if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement), width * rowsEach))
+                throw DatabaseError("The statement does not have one placeholder for each value: INSERT INTO " + into);
+            for (; values.size() - start >= width * rowsEach; start += width * rowsEach) {
+                const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(statement, sqlite3_reset);
+                for (std::size_t place = 0; place < width * rowsEach; ++place)
+                    check(bindValue(statement, static_cast<int>(place) + 1, values[start + place]));
+                if (const int step = sqlite3_step(statement); step != SQLITE_DONE)
+                    check(step == SQLITE_ROW ? SQLITE_MISUSE : step);
+            }
+        }
     }
 
     void executeScript(const std::string& statements) override

@@ -75,11 +75,11 @@ Value storedParameter(const Column& column, const Value& value)
 }
 
 /// Runs a write in a transaction of its own, so that the reason for a refusal can be looked for afterwards.
-template <typename ExplainRelation>
-int runWrite(const Table& table, const Sql& statement, ExplainRelation explainRelation)
+template <typename Write, typename ExplainRelation>
+auto runWrite(const Table& table, Write write, ExplainRelation explainRelation)
 {
     try {
-        return static_cast<int>(atomically([&] { return execute(statement).changed; }));
+        return atomically(write);
     } catch (const DatabaseError& error) {
         if (error.cause() == Cause::DuplicateKey)
             throw duplicateKey(error, table);
@@ -97,7 +97,42 @@ void insertRows(const Table& table, std::span<const Record> rows)
     for (const Record& row : rows)
         for (const ColumnRef column : table.columns())
             sql.values.push_back(storedParameter(*column, row.value(*column)));
-    runWrite(table, sql, [&](const DatabaseError& error) { return missingParent(error, table, rows); });
+    runWrite(
+        table, [&] { execute(sql); }, [&](const DatabaseError& error) { return missingParent(error, table, rows); });
+}
+
+/// Without triggers, in slices of rows that are bound one after the other to a single statement.
+void insertInBulk(const Table& table, const std::vector<Record>& rows)
+{
+    constexpr std::size_t SliceValues = 1 << 16;
+    const Columns& columns = table.columns();
+    const std::string into = sqlName(table) + " (" + nameList(columns) + ')';
+    const std::size_t sliceRows = std::max<std::size_t>(1, SliceValues / columns.size());
+    std::vector<Value> values;
+    Transaction transaction;
+    for (std::size_t start = 0; start < rows.size(); start += sliceRows) {
+        const std::span<const Record> slice(rows.begin() + start, std::min(sliceRows, rows.size() - start));
+        values.clear();
+        values.reserve(slice.size() * columns.size());
+        for (const Record& row : slice) {
+            // A record of the table itself holds every column in its place.
+            std::optional<Record> whole;
+            if (&row.columns() != &columns)
+                whole = asRowOf(table, row);
+            const std::vector<Value>& given = whole ? whole->values() : row.values();
+            for (std::size_t place = 0; place < columns.size(); ++place)
+                values.push_back(storedParameter(*columns[place], given[place]));
+        }
+        runWrite(
+            table, [&] { insertEach(into, columns.size(), values); },
+            [&](const DatabaseError& error) {
+                std::vector<Record> whole;
+                for (const Record& row : slice)
+                    whole.push_back(asRowOf(table, row));
+                return missingParent(error, table, whole);
+            });
+    }
+    transaction.commit();
 }
 
 const Column& sameNamed(const Table& table, const Column& column)
@@ -121,17 +156,22 @@ int updateRows(const Table& table, const Assignments& values, const Condition& w
         sql.values.push_back(storedParameter(*column, assigned.value(*column)));
     }
     sql.text = "UPDATE " + aliasedName(table) + " SET " + joined(settings, ", ");
-    return runWrite(table, sql += whereClause(table, where), [&](const DatabaseError& error) {
-        const Record refused = withValues(table, from(table).where(where).first().value_or(Record(table)), values);
-        return missingParent(error, table, {&refused, 1});
-    });
+    sql += whereClause(table, where);
+    return runWrite(
+        table, [&] { return static_cast<int>(execute(sql).changed); },
+        [&](const DatabaseError& error) {
+            const Record refused = withValues(table, from(table).where(where).first().value_or(Record(table)), values);
+            return missingParent(error, table, {&refused, 1});
+        });
 }
 
 int deleteRows(const Table& table, const Condition& where)
 {
     Sql sql{"DELETE FROM " + aliasedName(table)};
-    return runWrite(table, sql += whereClause(table, where),
-                    [&](const DatabaseError& error) { return stillReferredTo(error, table, where); });
+    sql += whereClause(table, where);
+    return runWrite(
+        table, [&] { return static_cast<int>(execute(sql).changed); },
+        [&](const DatabaseError& error) { return stillReferredTo(error, table, where); });
 }
 
 /// For a table with triggers: locks the rows, and counts those for which `write` answers true.
@@ -194,17 +234,16 @@ Record insertInto(const Table& table, const Assignments& values)
 
 void insertAll(const Table& table, const std::vector<Record>& rows)
 {
+    if (!hasTriggers(table)) {
+        insertInBulk(table, rows);
+        return;
+    }
     // A trigger must see the table as it is after its own row, not after a later one.
-    constexpr std::size_t ValuesPerStatement = 4000;
-    const std::size_t batchSize = hasTriggers(table) ? 1 : ValuesPerStatement / table.columns().size();
     Transaction transaction;
-    for (auto next = rows.begin(); next != rows.end();) {
-        std::vector<Record> batch;
-        while (next != rows.end() && batch.size() < batchSize)
-            batch.push_back(asRowOf(table, *next++));
-        insertRows(table, batch);
-        for (const Record& row : batch)
-            fireTriggers(table, nullptr, &row);
+    for (const Record& given : rows) {
+        const Record row = asRowOf(table, given);
+        insertRows(table, {&row, 1});
+        fireTriggers(table, nullptr, &row);
     }
     transaction.commit();
 }
@@ -245,9 +284,10 @@ int copyRows(const Table& into, const Table& source, const Condition& where, con
 
 void refreshStatistics(const Table& table)
 {
-    // SQLite plans without statistics unless it was asked to keep them.
+    // SQLite plans without statistics unless it was asked to keep them. What the key's columns hold is what a join by
+    // the key is planned by; the others would take several times as long to count.
     if (engine() == Engine::PostgreSQL)
-        executeScript("ANALYZE " + sqlName(table));
+        executeScript("ANALYZE " + sqlName(table) + " (" + nameList(table.primaryKey().columns) + ')');
 }
 
 int update(const Table& table, const Assignments& values, const Condition& where)

@@ -32,17 +32,24 @@ void loadItems(Structure& structure, const Items& items)
 Items loadBills(Structure& structure, const Items& parents, int bill)
 {
     Items children;
+    std::string parent;
+    std::vector<BillRow>* rows = nullptr; // of `parent`, whose rows mostly follow each other
     for (const Record& row : from(MFB).where(MFB.BomID == bill && isAmong(MFB.Parent, parents)).rows()) {
+        std::string child = row[MFB.Child];
         // One that the item master lacks stays as it starts: bought, at no item cost.
-        if (structure.try_emplace(row[MFB.Child], Product{.inItemMaster = false}).second)
-            children.push_back(row[MFB.Child]);
-        structure[row[MFB.Parent]].bill.push_back({.number = row[MFB.Seq],
-                                                   .child = row[MFB.Child],
-                                                   .quantityPer = row[MFB.QtyPer],
-                                                   .scrapPercent = row[MFB.ScrapFactor],
-                                                   .scrapFixed = row[MFB.ScrapFixed],
-                                                   .validity = {row[MFB.Date_Effective], row[MFB.Date_Expired]},
-                                                   .site = row[MFB.SiteID]});
+        if (structure.try_emplace(child, Product{.inItemMaster = false}).second)
+            children.push_back(child);
+        if (!rows || row.value(MFB.Parent).text() != parent) {
+            parent = row[MFB.Parent];
+            rows = &structure[parent].bill;
+        }
+        rows->push_back({.number = row[MFB.Seq],
+                         .child = std::move(child),
+                         .quantityPer = row[MFB.QtyPer],
+                         .scrapPercent = row[MFB.ScrapFactor],
+                         .scrapFixed = row[MFB.ScrapFixed],
+                         .validity = {row[MFB.Date_Effective], row[MFB.Date_Expired]},
+                         .site = row[MFB.SiteID]});
     }
     return children;
 }

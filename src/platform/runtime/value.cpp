@@ -2,6 +2,7 @@
 
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -77,8 +78,17 @@ void requireCountable(const Value& value)
     checked(value.real(), counted<DateOrTime>(value.real()).has_value());
 }
 
+/// ASCII without a zero is valid as it stands, and a character a byte.
+bool isPlainAscii(const std::string& text)
+{
+    return std::ranges::all_of(text, [](char byte) { return byte > 0; });
+}
+
 Value storedText(const std::string& text, int size)
 {
+    if ((text.empty() || text.back() != ' ') && (size == 0 || text.size() <= static_cast<std::size_t>(size))
+        && isPlainAscii(text))
+        return text;
     const std::string valid = validUtf8(text);
     return clipped(size == 0 ? valid : leftOf(valid, size));
 }
@@ -208,6 +218,8 @@ Value Value::storedAs(const ValueType& type) const
 {
     switch (type.kind) {
     case Kind::Text:
+        if (const auto* words = std::get_if<std::string>(&content_))
+            return storedText(*words, type.size);
         return storedText(text(), type.size);
     case Kind::Byte:
         return storedWhole<std::uint8_t>(*this);
@@ -215,8 +227,10 @@ Value Value::storedAs(const ValueType& type) const
         return storedWhole<std::int16_t>(*this);
     case Kind::Long:
         return storedWhole<std::int32_t>(*this);
-    case Kind::Real:
-        return checked(real(), std::isfinite(real()));
+    case Kind::Real: {
+        const double number = real();
+        return checked(number, std::isfinite(number));
+    }
     case Kind::Decimal:
         return storedDecimal(decimal(), type);
     case Kind::Date:

@@ -103,6 +103,25 @@ struct INCostPreCalcApproval : ApprovalTable {
 };
 RECORD(INCostPreCalcApproval, INCA);
 
+/// Of a row of INI26, in SQL that both engines take: a pre-calculation may be made for it, as it is valued at standard
+/// cost, not a service and not blocked.
+inline const std::string& itemIsCostable()
+{
+    static const std::string sql = "INI26.ValueMtd = 'STD' AND coalesce(INI26.ItemType, 0) <> "
+                                   + std::to_string(static_cast<int>(ItemType::Service))
+                                   + " AND coalesce(INI26.Blocked, 0) = 0";
+    return sql;
+}
+
+/// The items that a pre-calculation may be made for. Their lookup begins with these keys, as few of a large item
+/// master may pass.
+struct MF_CostableItem : Table {
+    FIELD(ItemID, Text, 30);
+    PrimaryKey primary{{ItemID}};
+    KeysOf keys{this, INI26, itemIsCostable(), {{INI26, {}, {INI26.ValueMtd, INI26.ItemType, INI26.Blocked}}}};
+};
+RECORD(MF_CostableItem, MFCI);
+
 /// The costed structure of a pre-calculation's item, a row per component.
 struct INCostPreCalcResult : Table {
     FIELD(SiteID, Text, 10);

@@ -92,6 +92,43 @@ TEST_F(WriteDb, ManyRowsAreInsertedEntirelyOrNotAtAll)
     EXPECT_EQ(from(PART).count(), 999);
 }
 
+TEST_F(WriteDb, RowsInsertedInBulkReadBackAsThoseInsertedOneByOne)
+{
+    insertInto(SHELF, {{SHELF.ID, "S"}});
+    const std::vector<Assignments> kinds{
+        {{PART.Name, "tab\there, line\nand\r\\N back\\slash"}, {PART.Price, Decimal::parse("-12.3456").value()}},
+        {{PART.Name, "Zürich  "}, {PART.Weight, 0.1}, {PART.Made, Date(2024, 2, 29)}, {PART.ShelfID, "S"}},
+        {{PART.Name, std::string("nul\0in it", 9)},
+         {PART.Starts, Time(7, 30, 15)},
+         {PART.Seen, Timestamp{Date(1999, 12, 31), Time(23, 59, 59)}},
+         {PART.Order, -7},
+         {PART.Flag, 1}},
+        {},
+    };
+    std::vector<Record> inBulk;
+    for (int kind = 0; Assignments values : kinds) {
+        values.push_back({PART.ID, "alone" + std::to_string(kind)});
+        inBulk.push_back(insertInto(PART, values).set(PART.ID, "bulk" + std::to_string(kind++)));
+    }
+    insertAll(OtherPart, inBulk); // a second record too stores whole rows of the table
+    const std::vector<Record> stored = from(PART).orderBy(PART.ID).rows(); // "alone…" after "bulk…"
+    ASSERT_EQ(stored.size(), 2 * kinds.size());
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        for (const ColumnRef column : PART.columns()) {
+            if (column.is(PART.ID))
+                continue;
+            EXPECT_EQ(stored[kind].value(*column).text(), stored[kinds.size() + kind].value(*column).text())
+                << column->label() << " of row " << kind;
+        }
+    }
+
+    for (int again = 0; Record & row : inBulk)
+        row.set(PART.ID, "again" + std::to_string(again++));
+    inBulk.back().set(PART.ShelfID, "none");
+    expectRefusal(Cause::Relation, "refers to a record that does not exist", [&] { insertAll(PART, inBulk); });
+    EXPECT_EQ(from(PART).count(), 2 * kinds.size());
+}
+
 TEST_F(WriteDb, ProcessesNeverDrawTheSameNumberOrLoseAnUpdate)
 {
     constexpr int Users = 8;
