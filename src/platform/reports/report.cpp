@@ -78,7 +78,7 @@ private:
 };
 
 /// That of the text as the layout puts it out, escaped.
-std::size_t escapedSize(const std::string& text)
+std::size_t escapedSize(std::string_view text)
 {
     std::size_t size = 0;
     for (const char c : text)
@@ -86,8 +86,11 @@ std::size_t escapedSize(const std::string& text)
     return size;
 }
 
+/// Without a copy of a text, since a long report measures every value of its rows.
 std::size_t printedSize(const Value& value)
 {
+    if (const auto* text = std::get_if<std::string>(&value.content()))
+        return escapedSize(*text);
     if (value.isBlank())
         return 0;
     return escapedSize(std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text());
