@@ -102,15 +102,7 @@ void keepResults(benchmark::State& state)
 void engineCopy(benchmark::State& state)
 {
     useDocuments();
-    std::string columns;
-    std::string selected;
-    for (const ColumnRef column : INPCR.columns()) {
-        const std::string name = quotedIdentifier(column->name());
-        columns += (columns.empty() ? "" : ", ") + name;
-        selected += (selected.empty() ? "" : ", ") + (column.is(INPCR.Sys) ? std::string("2") : name);
-    }
-    const std::string copy = "INSERT INTO " + quotedIdentifier(INPCR.name()) + " (" + columns + ") SELECT " + selected
-                             + " FROM " + quotedIdentifier(INPCR.name()) + " WHERE " + quotedIdentifier("Sys") + " = 1";
+    const std::string copy = resultRowsCopied(1, 2);
     for (auto _ : state) {
         atomically([&] { execute({copy}); });
         state.PauseTiming();

@@ -88,15 +88,7 @@ void bareResultInsert(benchmark::State& state)
 void engineResultCopy(benchmark::State& state)
 {
     useStructure(Many);
-    std::string columns;
-    std::string selected;
-    for (const ColumnRef column : INPCR.columns()) {
-        const std::string name = quotedIdentifier(column->name());
-        columns += (columns.empty() ? "" : ", ") + name;
-        selected += (selected.empty() ? "" : ", ") + (column.is(INPCR.Sys) ? std::string("2") : name);
-    }
-    const std::string copy = "INSERT INTO " + quotedIdentifier(INPCR.name()) + " (" + columns + ") SELECT " + selected
-                             + " FROM " + quotedIdentifier(INPCR.name()) + " WHERE " + quotedIdentifier("Sys") + " = 1";
+    const std::string copy = resultRowsCopied(1, 2);
     executeScript("INSERT INTO INCostPreCalc (SiteID, Sys, ItemID) VALUES ('S1', 2, 'A0')");
     for (auto _ : state) {
         state.PauseTiming();

@@ -11,6 +11,7 @@
 #include "platform/rights/users.h"
 #include "platform/runtime/display.h"
 #include "platform/runtime/globals.h"
+#include "platform/schema/precalc.h"
 #include "support/fresh_database.h"
 
 #include <unistd.h>
@@ -191,6 +192,20 @@ double residentMegabytes()
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> size >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+std::string resultRowsCopied(int from, int to)
+{
+    std::string columns;
+    std::string selected;
+    for (const ColumnRef column : INPCR.columns()) {
+        const std::string name = quotedIdentifier(column->name());
+        columns += (columns.empty() ? "" : ", ") + name;
+        selected += (selected.empty() ? "" : ", ") + (column.is(INPCR.Sys) ? std::to_string(to) : name);
+    }
+    return "INSERT INTO " + quotedIdentifier(INPCR.name()) + " (" + columns + ") SELECT " + selected + " FROM "
+           + quotedIdentifier(INPCR.name()) + " WHERE " + quotedIdentifier("SiteID") + " = 'S1' AND "
+           + quotedIdentifier("Sys") + " = " + std::to_string(from);
 }
 
 } // namespace korva::bench

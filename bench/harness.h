@@ -47,4 +47,8 @@ struct Ratio {
 /// Of this process.
 [[nodiscard]] double residentMegabytes();
 
+/// The engine's own INSERT ... SELECT that copies the result rows of pre-calculation `from` of site S1 into the same
+/// table under `to`, as the bench's base for writing such rows.
+[[nodiscard]] std::string resultRowsCopied(int from, int to);
+
 } // namespace korva::bench
