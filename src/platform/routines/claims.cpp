@@ -151,7 +151,7 @@ PutBack putBackClaim(const Record& claim)
 }
 
 /// Inside a transaction that holds the header: stores the claim and keeps the document's rows with it.
-void takeClaim(State& state, const Document& document, const Record& header, bool isNew)
+void takeClaim(const std::shared_ptr<State>& state, const Document& document, const Record& header, bool isNew)
 {
     const DocumentTables& tables = document.tables();
     const int id = drawnNumber(MFDCL.ClaimID);
@@ -164,7 +164,7 @@ void takeClaim(State& state, const Document& document, const Record& header, boo
                        {MFDCL.Workstation, workstation()},
                        {MFDCL.Since, now()},
                        {MFDCL.Holder, connectionHolder()},
-                       {MFDCL.Form, state.form}});
+                       {MFDCL.Form, state->form}});
     if (!isNew) {
         const auto keep = [&](const Table& table) {
             const MF_ClaimKept& kept = keptRowsOf(table);
@@ -174,7 +174,7 @@ void takeClaim(State& state, const Document& document, const Record& header, boo
         for (const Table* table : descriptionOf(document.kind()).keptForCancel)
             keep(*table);
     }
-    whenCommitted([weak = std::weak_ptr<State>(claimantOf(document))] {
+    whenCommitted([weak = std::weak_ptr<State>(state)] {
         if (const auto claimed = weak.lock())
             claimed->claimed = true;
     });
@@ -239,7 +239,7 @@ bool admit(const Document& document, const Record& header, Admission admission)
         return false;
     refuseIfChanged(*mine, document, header);
     if (!mine->final)
-        takeClaim(*mine, document, header, false);
+        takeClaim(mine, document, header, false);
     return false;
 }
 
@@ -284,7 +284,7 @@ void DocumentClaimant::claimNew()
     if (state_->claimed || state_->final)
         return;
     if (const std::optional<Document> document = state_->current())
-        takeClaim(*state_, *document, document->header().value(), true);
+        takeClaim(state_, *document, document->header().value(), true);
 }
 
 void DocumentClaimant::saving(bool final)
@@ -296,10 +296,11 @@ void DocumentClaimant::release()
 {
     if (!state_->claimed)
         return;
-    const std::optional<Record> claim = claimOf(*state_);
-    if (!claim)
-        throw ClaimPutBack(state_->current() ? (*state_->current()->header())[state_->current()->tables().number] : "");
-    deleteFrom(MFDCL, MFDCL.ClaimID == (*claim)[MFDCL.ClaimID]);
+    if (deleteFrom(MFDCL, MFDCL.Form == state_->form) == 0) {
+        const std::optional<Document> document = state_->current();
+        const std::optional<Record> header = document ? document->header() : std::nullopt;
+        throw ClaimPutBack(header ? (*header)[document->tables().number] : "");
+    }
     whenCommitted([weak = std::weak_ptr<State>(state_)] {
         if (const auto released = weak.lock())
             released->claimed = false;
@@ -325,10 +326,9 @@ bool admitWriter(const Document& document, const Record& header)
 
 void refuseIfClaimed(const Document& document)
 {
-    atomically([&] {
-        if (const std::optional<Record> header = document.header())
-            static_cast<void>(admit(document, *header, Admission::Check));
-    });
+    // Only reads, so it takes no writer's lock.
+    if (const std::optional<Record> header = document.header())
+        static_cast<void>(admit(document, *header, Admission::Check));
 }
 
 int putBackAbandonedClaims()
