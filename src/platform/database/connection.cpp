@@ -391,14 +391,14 @@ std::string processStart(long pid)
     return field;
 }
 
-std::string hostName()
+} // namespace
+
+std::string machineName()
 {
     char name[256] = {};
     gethostname(name, sizeof name - 1);
     return name;
 }
-
-} // namespace
 
 std::string connectionHolder()
 {
@@ -415,7 +415,7 @@ std::string connectionHolder()
         return holder;
     }
     static const std::string own =
-        "process " + hostName() + ' ' + std::to_string(getpid()) + ' ' + processStart(getpid());
+        "process " + machineName() + ' ' + std::to_string(getpid()) + ' ' + processStart(getpid());
     return own;
 }
 
@@ -440,7 +440,7 @@ bool holderHasEnded(const std::string& holder)
         long pid = 0;
         std::string started;
         words >> host >> pid >> started;
-        return host == hostName() && processStart(pid) != started;
+        return host == machineName() && processStart(pid) != started;
     }
     return false;
 }

@@ -107,6 +107,9 @@ void lockUntilCommit(std::string_view name);
 /// in which this was called is rolled back.
 void whenCommitted(std::function<void()> action);
 
+/// This machine's name, as claims on documents show the workstation and tell a process of this machine from others.
+[[nodiscard]] std::string machineName();
+
 /// Names this thread's connection so that another process can tell whether it still runs: on PostgreSQL its server
 /// session, on SQLite its process on this machine.
 [[nodiscard]] std::string connectionHolder();

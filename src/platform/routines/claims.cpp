@@ -7,8 +7,6 @@
 #include "platform/runtime/text.h"
 #include "platform/schema/claims.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -56,13 +54,6 @@ Document documentOf(const Record& claim)
     for (std::size_t place = 0; place < key.size() && place < texts.size(); ++place)
         values.push_back(Value(texts[place]).storedAs(key[place]->type()));
     return {kind, std::move(values)};
-}
-
-std::string workstation()
-{
-    char name[256] = {};
-    gethostname(name, sizeof name - 1);
-    return name;
 }
 
 bool sameDocument(const Document& one, const Document& other)
@@ -161,7 +152,7 @@ void takeClaim(const std::shared_ptr<State>& state, const Document& document, co
                        {MFDCL.Number, header[tables.number]},
                        {MFDCL.IsNew, isNew ? 1 : 0},
                        {MFDCL.LoginID, GLO.CURRENTLOGIN()},
-                       {MFDCL.Workstation, workstation()},
+                       {MFDCL.Workstation, machineName()},
                        {MFDCL.Since, now()},
                        {MFDCL.Holder, connectionHolder()},
                        {MFDCL.Form, state->form}});
