@@ -2,6 +2,7 @@
 
 #include "platform/database/driver.h"
 #include "platform/database/table.h"
+#include "platform/runtime/globals.h"
 #include "platform/runtime/text.h"
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,48 @@ std::string savepoint(int depth)
     return "SAVEPOINT level" + std::to_string(depth);
 }
 
+/// How long a statement waits for a lock that another connection holds before it fails: a minute, unless the
+/// environment variable KORVA_LOCK_WAIT gives other seconds.
+std::chrono::milliseconds lockWait()
+{
+    return waitFromEnvironment("KORVA_LOCK_WAIT", std::chrono::milliseconds(60'000));
+}
+
+/// The login on whose behalf this process works and its machine, as others' lock waits name it: "ANN at ws2". Bytes
+/// beyond printable ASCII, and the '%' that marks them, are written as %XX, since a server may keep ASCII only.
+std::string actor()
+{
+    const std::string login = GLO.CURRENTLOGIN();
+    if (login.empty())
+        return {};
+    std::string written;
+    for (const unsigned char byte : login + " at " + machineName()) {
+        if (byte >= 0x20 && byte < 0x7f && byte != '%') {
+            written += static_cast<char>(byte);
+        } else {
+            constexpr char digits[] = "0123456789ABCDEF";
+            written += {'%', digits[byte >> 4], digits[byte & 0xf]};
+        }
+    }
+    return written;
+}
+
+std::string actorRead(const std::string& written)
+{
+    std::string read;
+    for (std::size_t place = 0; place < written.size(); ++place) {
+        if (written[place] == '%' && place + 2 < written.size()
+            && std::isxdigit(static_cast<unsigned char>(written[place + 1]))
+            && std::isxdigit(static_cast<unsigned char>(written[place + 2]))) {
+            read += static_cast<char>(std::stoi(written.substr(place + 1, 2), nullptr, 16));
+            place += 2;
+        } else {
+            read += written[place];
+        }
+    }
+    return read;
+}
+
 /// A thread's driver and the state of its transactions.
 class Connection {
 public:
@@ -77,7 +121,18 @@ public:
     {
         if (depth_ > 0 && access == Transaction::ReadOnly)
             throw std::logic_error("A read-only transaction must be the outermost one");
-        executeScript(depth_ > 0 ? savepoint(depth_) : driver().begin(access));
+        if (depth_ > 0) {
+            executeScript(savepoint(depth_));
+        } else {
+            std::string statements = driver().begin(access);
+            // Who works through this connection is shown once, before it may hold what others wait for.
+            if (const std::string now = access == Transaction::ReadOnly ? announced_ : actor(); now != announced_) {
+                if (const std::string naming = driver().announcing(now); !naming.empty())
+                    statements += "; " + naming;
+                announced_ = now;
+            }
+            executeScript(statements);
+        }
         return depth_++;
     }
 
@@ -91,6 +146,7 @@ public:
         depth_ = depth;
         if (depth > 0)
             return;
+        subject_.clear();
         for (auto& pending : std::exchange(committed_, {}))
             pending.second();
     }
@@ -116,12 +172,21 @@ public:
         }
         depth_ = depth;
         std::erase_if(committed_, [depth](const auto& pending) { return pending.first > depth; });
+        if (depth == 0) {
+            subject_.clear();
+            // What the transaction set, such as the name it announced, is undone with it.
+            announced_.clear();
+        }
         if (driver_ || depth == 0)
             failure_.reset();
     }
 
     /// What connectionHolder answers for this connection, once asked.
     std::string& holder() { return holder_; }
+
+    /// The document that the outermost transaction changes, once told.
+    std::string& subject() { return subject_; }
+    [[nodiscard]] bool inTransaction() const { return depth_ > 0; }
 
     [[nodiscard]] std::chrono::milliseconds statementLimit() const { return limit_; }
     void limitStatements(std::chrono::milliseconds limit)
@@ -138,6 +203,7 @@ public:
             static_cast<void>(driver_.release());
         driver_.reset();
         holder_.clear();
+        announced_.clear();
         if (depth_ > 0 && !failure_)
             failure_.emplace("The connection to the database was closed", DatabaseError::Cause::ConnectionLost);
     }
@@ -150,6 +216,11 @@ private:
         try {
             announce(statement);
             return work(driver());
+        } catch (const LockWaitRanOut& wait) {
+            const DatabaseError said = inWords(wait);
+            if (depth_ > 0)
+                failure_ = said;
+            throw said;
         } catch (const DatabaseError& error) {
             // PostgreSQL gives up a transaction at its first error. Here SQLite is made to do the same.
             if (depth_ > 0)
@@ -190,7 +261,8 @@ private:
         if (location.empty())
             throw DatabaseError("No database has been named.");
         try {
-            driver_ = kind == Engine::PostgreSQL ? openPostgreSQL(location) : openSQLite(location, createFile);
+            driver_ = kind == Engine::PostgreSQL ? openPostgreSQL(location, lockWait())
+                                                 : openSQLite(location, createFile, lockWait());
             process_ = getpid();
             if (limit_.count() > 0)
                 driver_->limitEachStatement(limit_);
@@ -199,8 +271,35 @@ private:
         }
     }
 
+    /// A lock wait that ran out, said in the program's words with the engine's text as the detail: which document
+    /// waited, for whom, and for what.
+    [[nodiscard]] DatabaseError inWords(const LockWaitRanOut& wait) const
+    {
+        // SQLite has one writer at a time, whom a write waits for before it starts.
+        std::string held = "the database";
+        for (const Table* each : catalogue())
+            if (!wait.table().empty() && !each->isView() && equalIgnoringCase(each->name(), wait.table()))
+                held = "rows of " + std::string(each->name());
+        const std::string& holder = wait.holder();
+        const std::string whom = holder.starts_with("korva ")          ? actorRead(holder.substr(6))
+                                 : holder.empty() || holder == "korva" ? "another user"
+                                                                       : "another program (" + holder + ")";
+        std::string seconds = std::to_string(static_cast<double>(lockWait().count()) / 1000);
+        seconds.erase(seconds.find_last_not_of('0') + 1);
+        if (seconds.ends_with('.'))
+            seconds.pop_back();
+        return DatabaseError((subject_.empty() ? std::string("This change") : subject_) + " waited " + seconds
+                                 + " seconds for " + whom + ", who held " + held
+                                 + ": that is the wait that KORVA_LOCK_WAIT allows, so nothing of it was stored. Try "
+                                   "again once they have finished.|"
+                                 + wait.what(),
+                             DatabaseError::Cause::LockWait);
+    }
+
     std::unique_ptr<Driver> driver_;
     std::string holder_;
+    std::string announced_; ///< the actor that the engine shows for this connection
+    std::string subject_;   ///< see nameChangedDocument
     std::chrono::milliseconds limit_{0};
     pid_t process_ = 0;
     int generation_ = 0;
@@ -230,28 +329,6 @@ std::chrono::milliseconds waitFromEnvironment(const char* name, std::chrono::mil
     return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
 
-std::chrono::milliseconds lockWait()
-{
-    return waitFromEnvironment("KORVA_LOCK_WAIT", std::chrono::milliseconds(60'000));
-}
-
-DatabaseError lockWaitRanOut(const std::string& engineText, std::string_view table)
-{
-    std::string held = "What this waited for";
-    for (const Table* each : catalogue())
-        if (!table.empty() && !each->isView() && equalIgnoringCase(each->name(), table))
-            held += ", rows of " + std::string(each->name()) + ',';
-    std::string seconds = std::to_string(static_cast<double>(lockWait().count()) / 1000);
-    seconds.erase(seconds.find_last_not_of('0') + 1);
-    if (seconds.ends_with('.'))
-        seconds.pop_back();
-    return DatabaseError(held + " was held by another user for " + seconds
-                             + " seconds, the wait that KORVA_LOCK_WAIT allows, so nothing of it was stored. Try "
-                               "again once they have finished.|"
-                             + engineText,
-                         DatabaseError::Cause::LockWait);
-}
-
 StatementLimit::StatementLimit(std::chrono::milliseconds limit) : before_(connection().statementLimit())
 {
     connection().limitStatements(limit);
@@ -272,6 +349,14 @@ void readAsReportRole()
         execute({"SELECT set_config('role', rolname, true) FROM pg_roles WHERE rolname = 'korva_report' "
                  "AND pg_has_role(session_user, oid, 'MEMBER') "
                  "AND has_table_privilege(oid, to_regclass('korva_catalogue'), 'SELECT')"});
+}
+
+void nameChangedDocument(const std::function<std::string()>& number)
+{
+    if (!connection().inTransaction())
+        throw std::logic_error("nameChangedDocument outside a transaction");
+    if (std::string& subject = connection().subject(); subject.empty())
+        subject = number();
 }
 
 void useDatabase(const std::string& named, bool createFile)

@@ -107,6 +107,10 @@ void lockUntilCommit(std::string_view name);
 /// in which this was called is rolled back.
 void whenCommitted(std::function<void()> action);
 
+/// Inside a transaction, unless it has been told already: names the document it changes by `number`, for the message
+/// of a lock wait that runs out.
+void nameChangedDocument(const std::function<std::string()>& number);
+
 /// This machine's name, as claims on documents show the workstation and tell a process of this machine from others.
 [[nodiscard]] std::string machineName();
 

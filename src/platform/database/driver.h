@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace korva {
 
@@ -21,6 +23,13 @@ public:
     virtual void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) = 0;
     /// The statements that start an outermost transaction.
     [[nodiscard]] virtual std::string begin(Transaction::Access access) const = 0;
+    /// The statements that show `actor` to other connections as the one that works through this one, for the message
+    /// of their lock waits; empty where the engine cannot show it.
+    [[nodiscard]] virtual std::string announcing(const std::string& actor) const
+    {
+        static_cast<void>(actor);
+        return {};
+    }
     /// Ends an outermost transaction, if the engine has not done so itself.
     virtual void rollback() = 0;
     /// Every statement from now on fails with Cause::TimedOut once it has run that long; zero for no limit.
@@ -29,16 +38,28 @@ public:
     [[nodiscard]] virtual bool alive() { return true; }
 };
 
-/// How long a statement waits for a lock that another connection holds before it fails: a minute, unless the
-/// environment variable KORVA_LOCK_WAIT gives other seconds.
-[[nodiscard]] std::chrono::milliseconds lockWait();
+/// A statement waited for a lock that another connection held for as long as the connection's lock wait, and failed.
+/// The connection says so in the program's words, with the engine's text as the detail.
+class LockWaitRanOut : public DatabaseError {
+public:
+    /// `table` is the one whose rows were waited for, in any case, and `holder` the name of the connection that held
+    /// them (see Driver::announcing), when the engine tells them.
+    explicit LockWaitRanOut(const std::string& engineText, std::string table = {}, std::string holder = {})
+        : DatabaseError(engineText, Cause::LockWait), table_(std::move(table)), holder_(std::move(holder))
+    {
+    }
+    [[nodiscard]] const std::string& table() const { return table_; }
+    [[nodiscard]] const std::string& holder() const { return holder_; }
 
-/// That lock wait ran out, said in the program's words with the engine's text as the detail. `table` is the one
-/// whose rows were waited for, in any case, when the engine tells it.
-[[nodiscard]] DatabaseError lockWaitRanOut(const std::string& engineText, std::string_view table = {});
+private:
+    std::string table_;
+    std::string holder_;
+};
 
-[[nodiscard]] std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile);
-[[nodiscard]] std::unique_ptr<Driver> openPostgreSQL(const std::string& url);
+/// `lockWait`: how long a statement waits for a lock that another connection holds before it fails.
+[[nodiscard]] std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile,
+                                                 std::chrono::milliseconds lockWait);
+[[nodiscard]] std::unique_ptr<Driver> openPostgreSQL(const std::string& url, std::chrono::milliseconds lockWait);
 
 /// Throws unless the URL is well formed and free of passwords, so that messages may show it.
 void checkPostgreSQLUrl(const std::string& url);

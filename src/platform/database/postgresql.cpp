@@ -167,6 +167,17 @@ void appendCopyField(std::string& data, const std::string& text)
     }
 }
 
+/// What stands in `text` between the first `before` and the next `after`; empty when either is missing.
+std::string between(const std::string& text, std::string_view before, std::string_view after)
+{
+    const auto start = text.find(before);
+    if (start == std::string::npos)
+        return {};
+    const auto from = start + before.size();
+    const auto end = text.find(after, from);
+    return end == std::string::npos ? std::string() : text.substr(from, end - from);
+}
+
 /// libpq's lines as one, for the detail of a message box.
 std::string plainly(std::string text)
 {
@@ -177,7 +188,7 @@ std::string plainly(std::string text)
 
 class PostgreSQLDriver : public Driver {
 public:
-    explicit PostgreSQLDriver(const std::string& url)
+    PostgreSQLDriver(const std::string& url, std::chrono::milliseconds lockWait) : url_(url), lockWait_(lockWait)
     {
         // The URL overrides what stands before it, and is overridden by what follows.
         const char* keywords[]{"connect_timeout", "fallback_application_name", "dbname", "client_encoding", nullptr};
@@ -190,7 +201,7 @@ public:
         // Compiling a plan takes longer than any page of a list does.
         PostgreSQLDriver::executeScript("SET DateStyle = ISO; SET extra_float_digits = 3; "
                                         "SET standard_conforming_strings = on; SET jit = off; SET lock_timeout = "
-                                        + std::to_string(lockWait().count()));
+                                        + std::to_string(lockWait.count()));
     }
 
     ResultSet execute(const Sql& sql) override
@@ -244,6 +255,19 @@ public:
         // Whoever has waited for a lock must see what its holder wrote.
         return access == Transaction::ReadOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
                                                : "BEGIN ISOLATION LEVEL READ COMMITTED";
+    }
+
+    /// As the session's name, which every connection may read in pg_stat_activity. The server keeps printable ASCII
+    /// only, and 63 bytes of it; what does not fit is left out.
+    std::string announcing(const std::string& actor) const override
+    {
+        std::string name = actor.empty() ? "korva" : "korva " + actor;
+        if (name.size() > 63)
+            name = "korva";
+        std::string quoted = "'";
+        for (const char character : name)
+            quoted += character == '\'' ? std::string("''") : std::string(1, character);
+        return "SET application_name = " + quoted + "'";
     }
 
     void rollback() override { executeScript("ROLLBACK"); }
@@ -311,11 +335,9 @@ private:
         // "while locking tuple (0,1) in relation "initeminspectsheet""
         if (state == "55P03") {
             const std::string context = fieldOf(result, PG_DIAG_CONTEXT);
-            const auto named = context.find("relation \"");
-            const std::string table = named == std::string::npos
-                                          ? ""
-                                          : context.substr(named + 10, context.find('"', named + 10) - named - 10);
-            return lockWaitRanOut(message, table);
+            const std::string table = between(context, "relation \"", "\"");
+            const std::string tuple = between(context, "tuple ", " in relation");
+            throw LockWaitRanOut(message, table, holderOf(table, tuple));
         }
         return DatabaseError(message, state == "23505"   ? DuplicateKey
                                       : state == "23503" ? Relation
@@ -330,6 +352,33 @@ private:
         return message.substr(0, message.find_last_not_of('\n') + 1);
     }
 
+    /// Who holds the lock on the row `tuple` of `table`, as it announced itself; empty when that cannot be told. Asked
+    /// over a connection of its own, since this one's transaction can only be rolled back now.
+    std::string holderOf(const std::string& table, const std::string& tuple) const
+    {
+        const bool plainName = !table.empty() && std::ranges::all_of(table, [](char character) {
+            return (character >= 'a' && character <= 'z') || (character >= '0' && character <= '9') || character == '_';
+        });
+        if (!plainName || tuple.empty())
+            return {};
+        try {
+            PostgreSQLDriver asking(url_, lockWait_);
+            asking.limitEachStatement(std::chrono::milliseconds(5'000));
+            // The row's xmax is the transaction that locked it, whose own lock its session holds.
+            const ResultSet found =
+                asking.execute({"SELECT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                "WHERE l.locktype = 'transactionid' AND l.granted AND l.transactionid = "
+                                "(SELECT xmax FROM \""
+                                    + table + "\" WHERE ctid = CAST(? AS tid))",
+                                {Value(tuple)}});
+            return found.rows.empty() ? "" : found.rows[0][0].text();
+        } catch (const DatabaseError&) {
+            return {};
+        }
+    }
+
+    std::string url_;
+    std::chrono::milliseconds lockWait_;
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection_{nullptr, PQfinish};
     StatementCache<std::string> statements_;
     std::uint64_t preparedCount_ = 0;
@@ -346,9 +395,9 @@ bool hasPasswordAfterUser(std::string_view url)
 
 } // namespace
 
-std::unique_ptr<Driver> openPostgreSQL(const std::string& url)
+std::unique_ptr<Driver> openPostgreSQL(const std::string& url, std::chrono::milliseconds lockWait)
 {
-    return std::make_unique<PostgreSQLDriver>(url);
+    return std::make_unique<PostgreSQLDriver>(url, lockWait);
 }
 
 void checkPostgreSQLUrl(const std::string& url)

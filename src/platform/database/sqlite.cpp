@@ -24,16 +24,21 @@ namespace {
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+/// How long a connection waits for the writer's lock, and until when the present wait goes on.
+struct LockWaiting {
+    std::chrono::milliseconds wait;
+    std::chrono::steady_clock::time_point ends;
+};
+
 /// Tries every millisecond for as long as the lock wait. SQLite's own handler backs off, so whoever had waited
 /// longest would starve.
-int waitWhileBusy(void* bound, int attempts)
+int waitWhileBusy(void* waiting, int attempts)
 {
-    using Clock = std::chrono::steady_clock;
-    auto& deadline = *static_cast<Clock::time_point*>(bound);
-    const Clock::time_point now = Clock::now();
+    auto& lock = *static_cast<LockWaiting*>(waiting);
+    const auto now = std::chrono::steady_clock::now();
     if (attempts == 0)
-        deadline = now + lockWait();
-    if (now >= deadline)
+        lock.ends = now + lock.wait;
+    if (now >= lock.ends)
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
@@ -168,14 +173,15 @@ constexpr std::size_t ValuesPerInsert = 4000;
 
 class SQLiteDriver : public Driver {
 public:
-    SQLiteDriver(const std::string& path, bool createFile) : path_(path)
+    SQLiteDriver(const std::string& path, bool createFile, std::chrono::milliseconds lockWait)
+        : path_(path), waiting_{lockWait, {}}
     {
         sqlite3* opened = nullptr;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createFile ? SQLITE_OPEN_CREATE : 0);
         const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
         database_.reset(opened);
         check(result);
-        check(sqlite3_busy_handler(opened, waitWhileBusy, &waitEnds_));
+        check(sqlite3_busy_handler(opened, waitWhileBusy, &waiting_));
         // Otherwise a misspelt quoted name would silently be a text.
         check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
         check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
@@ -269,7 +275,7 @@ private:
             throw damaged(path_, text);
         // Not SQLITE_BUSY_SNAPSHOT, which comes at once, without a wait, when a snapshot is too old to write from.
         if (sqlite3_extended_errcode(database_.get()) == SQLITE_BUSY)
-            throw lockWaitRanOut(text);
+            throw LockWaitRanOut(text);
         throw DatabaseError(text, causeOf(sqlite3_extended_errcode(database_.get())));
     }
 
@@ -332,20 +338,20 @@ private:
 
     std::string path_;
     bool readOnlyForGood_ = false;
-    std::chrono::steady_clock::time_point waitEnds_; ///< of the present wait for a lock
-    std::chrono::milliseconds limit_{0};             ///< of each statement; zero for none
-    std::chrono::steady_clock::time_point due_;      ///< when the present statement is interrupted
+    LockWaiting waiting_;
+    std::chrono::milliseconds limit_{0};        ///< of each statement; zero for none
+    std::chrono::steady_clock::time_point due_; ///< when the present statement is interrupted
     Database database_{nullptr, sqlite3_close_v2};
     StatementCache<Statement> statements_;
 };
 
 } // namespace
 
-std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile)
+std::unique_ptr<Driver> openSQLite(const std::string& path, bool createFile, std::chrono::milliseconds lockWait)
 {
     if (std::error_code error; !createFile && !std::filesystem::exists(path, error) && !error)
         throw DatabaseError("the file does not exist");
-    return std::make_unique<SQLiteDriver>(path, createFile);
+    return std::make_unique<SQLiteDriver>(path, createFile, lockWait);
 }
 
 } // namespace korva

@@ -28,6 +28,8 @@ std::optional<Record> Document::header() const
 
 std::optional<Record> Document::holdHeader(Lock lock) const
 {
+    // Read plainly, which never waits, so that a wait for the lock below can say for which document it was.
+    nameChangedDocument([&] { return from(tables().header).where(rowsIn(tables().header)).value(tables().number); });
     const Query held = from(tables().header).where(rowsIn(tables().header)).forUpdate(lock);
     std::optional<Record> header = held.first();
     // What a form that is gone had written is put back first, a new document deleted.

@@ -1,7 +1,11 @@
 #include "platform/database/sample_tables.h"
+#include "platform/runtime/globals.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <future>
+#include <thread>
 
 namespace korva::sample {
 namespace {
@@ -116,6 +120,73 @@ TEST_F(ConnectionDb, ServerTimeFollowsTheTestClock)
     EXPECT_LE(std::abs(serverTime().date - today()), 1);
     setToday(Date(2024, 3, 15));
     EXPECT_EQ(serverTime().date, Date(2024, 3, 15));
+}
+
+/// Holds PART's row P1 on a thread of its own, with CURRENTLOGIN `login` and the session named `program` unless empty,
+/// while `waiter` runs here.
+void whileHeldBy(const std::string& login, const std::string& program, const std::function<void()>& waiter)
+{
+    std::promise<void> held;
+    std::promise<void> done;
+    GLO.CURRENTLOGIN.set(login);
+    std::thread holder([&] {
+        const Transaction transaction;
+        if (!program.empty() && engine() == Engine::PostgreSQL)
+            executeScript("SET application_name = '" + program + "'");
+        execute({std::string("SELECT ID FROM SamplePart WHERE ID = 'P1'")
+                 + (engine() == Engine::PostgreSQL ? " FOR UPDATE" : "")});
+        held.set_value();
+        done.get_future().wait();
+    });
+    held.get_future().wait();
+    GLO.CURRENTLOGIN.set("ANN");
+    try {
+        waiter();
+    } catch (...) {
+        done.set_value();
+        holder.join();
+        throw;
+    }
+    done.set_value();
+    holder.join();
+}
+
+// The box says in the program's words which document waited for whom, with the engine's text as its detail. On
+// SQLite a write waits for the one writer before it starts, which neither the engine nor the program can name.
+TEST_F(ConnectionDb, ALockWaitThatRunsOutNamesTheDocumentAndItsHolder)
+{
+    addPart("P1");
+    setenv("KORVA_LOCK_WAIT", "0.2", 1);
+    disconnect();
+    const std::string tail = ": that is the wait that KORVA_LOCK_WAIT allows, so nothing of it was stored. Try again "
+                             "once they have finished.|";
+    const bool onServer = engine() == Engine::PostgreSQL;
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"BOB", "",
+         onServer ? "P1 waited 0.2 seconds for BOB at " + machineName() + ", who held rows of SamplePart"
+                  : "This change waited 0.2 seconds for another user, who held the database"},
+        {"\u00c5SA%", "",
+         onServer ? "P1 waited 0.2 seconds for \u00c5SA% at " + machineName() + ", who held rows of SamplePart"
+                  : "This change waited 0.2 seconds for another user, who held the database"},
+        {"", "psql",
+         onServer ? "P1 waited 0.2 seconds for another program (psql), who held rows of SamplePart"
+                  : "This change waited 0.2 seconds for another user, who held the database"},
+    };
+    for (const auto& [login, program, said] : cases) {
+        const DatabaseError error = errorOf([&] {
+            whileHeldBy(login, program, [] {
+                const Transaction transaction;
+                nameChangedDocument([] { return "P1"; });
+                execute({"UPDATE SamplePart SET Made = NULL WHERE ID = 'P1'"});
+            });
+        });
+        EXPECT_EQ(error.cause(), Cause::LockWait);
+        EXPECT_EQ(std::string(error.what()).substr(0, said.size() + tail.size()), said + tail) << login;
+        EXPECT_GT(std::string(error.what()).size(), said.size() + tail.size());
+    }
+    GLO.CURRENTLOGIN.set("");
+    unsetenv("KORVA_LOCK_WAIT");
+    disconnect();
 }
 
 // As docs/settings.md has it: what is not a number of seconds above 0 and at most a day is the usual wait.
