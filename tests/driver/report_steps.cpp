@@ -86,12 +86,10 @@ void expectDocument(Stage& stage, const Words& arguments)
         throw Failure(inQuotes(arguments), inQuotes(seen));
 }
 
-void expectPermission(Stage&, const Words& arguments)
+void expectMadeFrom(Stage& stage, const Words& arguments)
 {
-    const DBA::PermissionRequest request = DBA::lastPermissionRequest();
-    const Words seen{request.reportId, request.documentType, request.documentNumber};
-    if (seen != arguments)
-        throw Failure(inQuotes(arguments), inQuotes(seen));
+    if (const std::string report = lastReport(stage).job.report; report != arguments[0])
+        throw Failure(inQuotes(arguments), inQuotes({report}));
 }
 
 void expectStandardError(Stage& stage, const Words& arguments)
@@ -141,7 +139,7 @@ StepKinds reportSteps()
         {"expect preview", "", expectPreview},
         {"expect printed", "", expectPrinted},
         {"expect document", "TYPE NUMBER KEY", expectDocument},
-        {"expect permission", "REPORT TYPE NUMBER", expectPermission},
+        {"expect made from", "REPORT", expectMadeFrom},
         {"expect stderr", "TEXT...", expectStandardError},
         {"expect pages", "N", expectPages},
         {"expect every page", "TEXT...", expectEveryPage},

@@ -582,6 +582,7 @@ void VQ_CRPREVIEWPRINT(const CRYSTALRPT& report, const std::string& title, const
     if (mode != PrintMode::Print && mode != PrintMode::Preview)
         return;
     PrintJob job = report.filled(title);
+    job.report = report.reportId();
     job.previewFirst = mode == PrintMode::Preview;
     job.parent = Window::presentFrontmost();
     job.document = {.type = documentType, .number = documentNumber, .key = documentKey};

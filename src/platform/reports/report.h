@@ -17,6 +17,8 @@ class CRYSTALRPT {
 public:
     /// The id names the report in what goes wrong with it.
     explicit CRYSTALRPT(std::string reportId = "") : reportId_(std::move(reportId)) {}
+    /// The registered report it was loaded for; empty for a file loaded by itself.
+    [[nodiscard]] const std::string& reportId() const { return reportId_; }
 
     /// False for a file that is missing, malformed or outside the folders, which a line on standard error then tells.
     [[nodiscard]] bool ReportLoad(const std::string& file, const ReportFolders& folders = reportFolders());

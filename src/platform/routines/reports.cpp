@@ -5,14 +5,9 @@
 #include "platform/routines/document_descriptions.h"
 #include "platform/schema/reports.h"
 
-#include <mutex>
-
 namespace korva::DBA {
 
 namespace {
-
-std::mutex lastRequestMutex;
-PermissionRequest lastRequest;
 
 Query registration(const std::string& reportId)
 {
@@ -34,17 +29,9 @@ std::string VQ_LabelReportID(const std::string& reportId)
 PrintMode VQ_PermissionReportID(const std::string& reportId, const std::string& documentNumber,
                                 const std::string& documentType, PrintMode requested)
 {
-    {
-        const std::lock_guard lock(lastRequestMutex);
-        lastRequest = {reportId, documentNumber, documentType};
-    }
+    static_cast<void>(documentNumber);
+    static_cast<void>(documentType);
     return registration(reportId).any() ? requested : PrintMode::None;
-}
-
-PermissionRequest lastPermissionRequest()
-{
-    const std::lock_guard lock(lastRequestMutex);
-    return lastRequest;
 }
 
 namespace {

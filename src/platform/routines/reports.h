@@ -16,18 +16,9 @@ namespace DBA {
 [[nodiscard]] std::string VQ_LabelReportID(const std::string& reportId);
 
 /// The mode in which the document may be put out: the requested one for a registered report, else None.
-/// The document's number and type decide nothing; they are kept for its callers' signature and lastPermissionRequest.
+/// The document's number and type decide nothing; they are kept for its callers' signature.
 [[nodiscard]] PrintMode VQ_PermissionReportID(const std::string& reportId, const std::string& documentNumber,
                                               const std::string& documentType, PrintMode requested);
-
-/// The document for which VQ_PermissionReportID was asked last, by any thread of this process, so that a test can see
-/// what a window asked for.
-struct PermissionRequest {
-    std::string reportId;
-    std::string documentNumber;
-    std::string documentType;
-};
-[[nodiscard]] PermissionRequest lastPermissionRequest();
 
 /// Sets `Printed` of an inspection sheet ("MFS", by its number), a certificate ("MFC", by its key) or a
 /// pre-calculation ("INPC", by its site as the number and its key). Other types of document keep no such mark.

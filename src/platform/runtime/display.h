@@ -16,7 +16,8 @@ struct PrintedDocument {
 
 /// A finished report, in the HTML subset of Qt's rich text. The display adds the page numbers.
 struct PrintJob {
-    int parent = 0; ///< the window that waits for it
+    int parent = 0;     ///< the window that waits for it
+    std::string report; ///< the registered report it was made from, if any
     std::string title;
     std::string html;
     /// What the document is, such as "VOID" or "PREVIEW": shown at the foot of every page, beside its number.
