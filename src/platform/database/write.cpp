@@ -341,9 +341,14 @@ int nextNumber(const Field<int>& column, const Condition& scope)
     return drawNumber(column, scope).as<int>();
 }
 
-Trigger::Trigger(const Table& table, void (*action)(const Record* before, const Record* after))
+void addTrigger(const Table& table, void (*action)(const Record* before, const Record* after))
 {
     triggers().push_back({&table, action});
+}
+
+Trigger::Trigger(const Table& table, void (*action)(const Record* before, const Record* after))
+{
+    addTrigger(table, action);
 }
 
 } // namespace korva
