@@ -49,9 +49,4 @@ void upsert(const Table& table, const Assignments& values);
 /// `after` for a delete. What a relation cascades to fires no trigger.
 void addTrigger(const Table& table, void (*action)(const Record* before, const Record* after));
 
-/// The same, for a constant beside the routines.
-struct Trigger {
-    Trigger(const Table& table, void (*action)(const Record* before, const Record* after));
-};
-
 } // namespace korva
