@@ -1,4 +1,4 @@
-// The working calendars: the list with their day lines, the form of a calendar, and the lookup.
+// The working calendars: the list with their day lines, and the form of a calendar.
 #include "platform/routines/calendars.h"
 #include "calendar/windows.h"
 #include "frame/master_detail_list.h"
@@ -115,14 +115,6 @@ void TCalendar()
 void FCalendar()
 {
     CalendarForm().actsFor(recordsOf("TCalendar")).RUN();
-}
-
-void Select_CalendarID()
-{
-    runLookup({"TCABanks"}, {.title = "Select Calendar",
-                             .from = from(MFC1),
-                             .columns = {{"Calendar ID", MFC1.CalID, "@s10", Sortable},
-                                         {"Description", MFC1.Description, "@s40", Sortable}}});
 }
 
 } // namespace korva

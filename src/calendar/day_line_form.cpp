@@ -2,10 +2,10 @@
 #include "calendar/windows.h"
 #include "calendar/working_time.h"
 #include "frame/master_detail_list.h"
+#include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/routines/calendars.h"
 #include "platform/schema/workcenter.h"
-#include "workcenter/windows.h"
 
 namespace korva {
 

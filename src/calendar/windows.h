@@ -5,7 +5,6 @@ namespace korva {
 
 void TCalendar();
 void FCalendar();
-void Select_CalendarID();
 /// A new line joins the calendar in the record buffer.
 void FCalendarDetail();
 /// The row belongs to the line with that sequence, on the calendar and date of the day line in the record buffer.

@@ -1,5 +1,4 @@
 // The module defaults. The first two edit the globals themselves, so they hold at once; only OK stores them.
-#include "frame/registry.h"
 #include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/harbu/settings.h"
@@ -41,9 +40,8 @@ private:
                                 {"Use Production Order", CertificateSource::ProductionOrder},
                                 {"Use Item Conversion", CertificateSource::ItemConversion},
                                 {"Use Receipt FG", CertificateSource::FinishedGoodsReceipt}}};
-    Reference calendar{
-        "Company Calender :", calendarID, MFC1.CalID, MFC1.Description, registeredWindow("Select_CalendarID"),
-        ClearWhenUnknown};
+    Reference calendar{"Company Calender :", calendarID,        MFC1.CalID,
+                       MFC1.Description,     Select_CalendarID, ClearWhenUnknown};
 };
 
 } // namespace

@@ -1,9 +1,12 @@
-// The lookups of transaction types, of what an inspection type names, and of projects.
+// The lookups of transaction types, of what an inspection type names, of projects, and of the calendars and work
+// centers that windows of several folders name.
 #include "frame/windows.h"
 #include "platform/harbu.h"
+#include "platform/schema/calendar.h"
 #include "platform/schema/inventory.h"
 #include "platform/schema/production.h"
 #include "platform/schema/system.h"
+#include "platform/schema/workcenter.h"
 
 namespace korva {
 
@@ -53,6 +56,23 @@ void SelectMFProject()
         .columns = {{"Project ID", VQP2.ProjectID, "@s10"},
                     {"Description", VQP2.Description, "@s25"},
                     {"Group ID", VQP2.GroupID, "@s10"}},
+    });
+}
+
+void Select_CalendarID()
+{
+    runLookup({"TCABanks"}, {.title = "Select Calendar",
+                             .from = from(MFC1),
+                             .columns = {{"Calendar ID", MFC1.CalID, "@s10", Sortable},
+                                         {"Description", MFC1.Description, "@s40", Sortable}}});
+}
+
+void SelectMFWorkCenter()
+{
+    runLookup({
+        .title = "Select Work Center",
+        .from = from(MFW),
+        .columns = {{"Work Center ID", MFW.WCID, "@s10", Sortable}, {"Description", MFW.Description, "@s50", Sortable}},
     });
 }
 

@@ -1,5 +1,4 @@
 // The form of one production transaction type. Its transaction code decides which fields it has.
-#include "frame/registry.h"
 #include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/harbu/approval_set_lookup.h"
@@ -209,9 +208,8 @@ private:
                               VQT.TrType};
     FILEDROPCLASS issueType{"Issue Type :", MFTT.ISS_Create, [] { return inventoryTypes(InventoryTranscode::Issue); },
                             VQT.Description, VQT.TrType};
-    Reference workCenter{
-        "Work Center ID :", MFTT.WCID, MFW.WCID, MFW.Description, registeredWindow("SelectMFWorkCenter"),
-        ClearWhenUnknown,   Required};
+    Reference workCenter{"Work Center ID :", MFTT.WCID,        MFW.WCID, MFW.Description,
+                         SelectMFWorkCenter, ClearWhenUnknown, Required};
 
     CheckBox createTransfer{"Create Location Transfer with qty accepted when approve Inspection Sheet",
                             MFTT.CreateLocTrf_};

@@ -22,6 +22,8 @@ void SelectMFTRType();
 void SelectLocationNonQA();
 void SelectLocationTransferType();
 void SelectMFProject();
+void Select_CalendarID();
+void SelectMFWorkCenter();
 
 void MFSetDefault();
 void MFChangePeriod();

@@ -5,6 +5,7 @@
 #include "frame/windows.h"
 #include "inspection/windows.h"
 #include "itemspec/windows.h"
+#include "library/start.h"
 #include "platform/runtime/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings.h"
@@ -42,6 +43,7 @@ void KORVA_INIT(ERRORCLASS* errors, INICLASS* settings)
 {
     if (std::exchange(started, true))
         return;
+    startKorva();
     for (const SuiteLibrary library : SuiteLibraries)
         startLibrary(library, errors, settings);
 }

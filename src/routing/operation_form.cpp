@@ -1,4 +1,5 @@
 // The form of one revision of a routing's operation.
+#include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/routines/routings.h"
 #include "platform/schema/finance.h"
@@ -8,7 +9,6 @@
 #include "routing/revision_dialogs.h"
 #include "routing/routing_rights.h"
 #include "routing/windows.h"
-#include "workcenter/windows.h"
 
 namespace korva {
 

@@ -1,5 +1,6 @@
 // The two forms of a machine: the simple one, which can rename and move it, and the one within its work center, which
 // can block it.
+#include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/routines/exception_log.h"
 #include "platform/schema/workcenter.h"

@@ -7,7 +7,6 @@ namespace korva {
 
 void TWorkCenter();
 void FWorkCenter();
-void SelectMFWorkCenter();
 void Select_MFTRType(const std::string& site, const std::string& entity);
 void SelectWIPAccount();
 /// `type` is a CostCodeType.

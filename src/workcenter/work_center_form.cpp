@@ -1,5 +1,5 @@
-#include "calendar/windows.h"
 #include "frame/ledger.h"
+#include "frame/windows.h"
 #include "platform/harbu.h"
 #include "platform/harbu/settings.h"
 #include "platform/schema/finance.h"

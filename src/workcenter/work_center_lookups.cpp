@@ -1,4 +1,4 @@
-// The lookups of work centers, and of the types, accounts and rates that work centers and machines name.
+// The lookups of the types, accounts and rates that work centers and machines name.
 #include "frame/ledger.h"
 #include "platform/harbu.h"
 #include "platform/schema/finance.h"
@@ -21,15 +21,6 @@ Browse costCodes(const char* title, const MF_CostCode& codes, CostCodeType type)
 }
 
 } // namespace
-
-void SelectMFWorkCenter()
-{
-    runLookup({
-        .title = "Select Work Center",
-        .from = from(MFW),
-        .columns = {{"Work Center ID", MFW.WCID, "@s10", Sortable}, {"Description", MFW.Description, "@s50", Sortable}},
-    });
-}
 
 void Select_MFTRType(const std::string& site, const std::string& entity)
 {

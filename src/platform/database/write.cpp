@@ -13,7 +13,7 @@ namespace {
 using Cause = DatabaseError::Cause;
 
 struct RegisteredTrigger {
-    const Table* table; ///< possibly not yet constructed when the trigger registers
+    const Table* table;
     void (*action)(const Record* before, const Record* after);
 };
 
@@ -341,7 +341,7 @@ int nextNumber(const Field<int>& column, const Condition& scope)
     return drawNumber(column, scope).as<int>();
 }
 
-Trigger::Trigger(const Table& table, void (*action)(const Record* before, const Record* after))
+void addTrigger(const Table& table, void (*action)(const Record* before, const Record* after))
 {
     triggers().push_back({&table, action});
 }

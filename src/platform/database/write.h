@@ -44,11 +44,9 @@ void upsert(const Table& table, const Assignments& values);
 /// A new number of a Drawn column, which no other transaction is given; drawing it waits for nobody.
 [[nodiscard]] int drawnNumber(const Field<int>& column);
 
-/// Declared as a constant beside the routines. It runs after each row that this file's functions write to the table,
-/// in the writing transaction, and refuses the write by throwing. `before` is null for an insert, `after` for a delete.
-/// What a relation cascades to fires no trigger.
-struct Trigger {
-    Trigger(const Table& table, void (*action)(const Record* before, const Record* after));
-};
+/// Added once, as the program starts, before any write. The action runs after each row that this file's functions
+/// write to the table, in the writing transaction, and refuses the write by throwing. `before` is null for an insert,
+/// `after` for a delete. What a relation cascades to fires no trigger.
+void addTrigger(const Table& table, void (*action)(const Record* before, const Record* after));
 
 } // namespace korva

@@ -2,6 +2,7 @@
 
 #include "platform/database/write.h"
 #include "platform/routines/document_descriptions.h"
+#include "platform/routines/triggers.h"
 #include "platform/schema/certificate.h"
 #include "platform/schema/inspection.h"
 #include "platform/schema/precalc.h"
@@ -105,15 +106,13 @@ void keepApprovedFlag(const Record* before, const Record* after)
         update(tables.header, {{tables.approved, approving}}, document.rowsIn(tables.header));
 }
 
-/// Those of every kind of document.
-const std::vector<Trigger> approvalRowTriggers = [] {
-    std::vector<Trigger> triggers;
-    for (const DocumentDescription& description : documentDescriptions())
-        triggers.emplace_back(description.tables.approvals, keepApprovedFlag);
-    return triggers;
-}();
-
 } // namespace
+
+void DBA::addApprovalTriggers()
+{
+    for (const DocumentDescription& description : documentDescriptions())
+        addTrigger(description.tables.approvals, keepApprovedFlag);
+}
 
 Approver approverFrom(const ApprovalTable& table, const Record& row)
 {

@@ -1,6 +1,7 @@
 // The trigger that keeps the trail of the cost codes.
 #include "platform/database/write.h"
 #include "platform/routines/login.h"
+#include "platform/routines/triggers.h"
 #include "platform/schema/costcode.h"
 
 namespace korva::DBA {
@@ -24,8 +25,11 @@ void writeTrail(const Record* before, const Record* after)
                       {MFCT.Action, action}});
 }
 
-const Trigger trail{MFCC, writeTrail};
-
 } // namespace
+
+void addCostCodeTriggers()
+{
+    addTrigger(MFCC, writeTrail);
+}
 
 } // namespace korva::DBA

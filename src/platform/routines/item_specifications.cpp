@@ -1,6 +1,7 @@
 #include "platform/routines/item_specifications.h"
 
 #include "platform/database/write.h"
+#include "platform/routines/triggers.h"
 #include "platform/runtime/picture.h"
 #include "platform/schema/itemspec.h"
 
@@ -90,9 +91,12 @@ void recordHistory(const Record* before, const Record* after)
                            .set(INISPH.Last_Modified, moment.date.text() + ' ' + format(moment.time, "@t7")));
 }
 
-const Trigger lineHistory{INISPD, recordHistory};
-
 } // namespace
+
+void addItemSpecificationTriggers()
+{
+    addTrigger(INISPD, recordHistory);
+}
 
 void IN_CopyItemSpecTpl(int source, int target, bool overwrite)
 {

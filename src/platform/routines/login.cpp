@@ -8,7 +8,7 @@ std::string (*source)() = nullptr;
 
 } // namespace
 
-LoginSource::LoginSource(std::string (*login)())
+void setLoginSource(std::string (*login)())
 {
     source = login;
 }

@@ -5,10 +5,8 @@
 
 namespace korva::DBA {
 
-/// Declared as a constant by the layer that knows who is signed in.
-struct LoginSource {
-    explicit LoginSource(std::string (*login)());
-};
+/// Set as the library starts, by the layer that knows who is signed in.
+void setLoginSource(std::string (*login)());
 
 [[nodiscard]] std::string currentLogin();
 

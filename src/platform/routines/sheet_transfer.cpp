@@ -2,6 +2,7 @@
 
 #include "platform/database/write.h"
 #include "platform/routines/stock.h"
+#include "platform/routines/triggers.h"
 #include "platform/runtime/picture.h"
 #include "platform/schema/inspection.h"
 #include "platform/schema/inventory.h"
@@ -101,9 +102,12 @@ void keepTransfer(const Record* before, const Record* after)
         makeTransfer(sheet, *type);
 }
 
-const Trigger sheets{INIIS, keepTransfer};
-
 } // namespace
+
+void DBA::addSheetTransferTriggers()
+{
+    addTrigger(INIIS, keepTransfer);
+}
 
 bool hasPostedTransfer(std::string_view laNo)
 {

@@ -1,6 +1,7 @@
 // The shift log and the machine-usage documents may name machines, shift types and labour codes that do not exist, so
 // no relation ties them to those masters. These triggers keep what they say of the ones that do.
 #include "platform/database/write.h"
+#include "platform/routines/triggers.h"
 #include "platform/schema/calendar.h"
 #include "platform/schema/costcode.h"
 #include "platform/schema/orders.h"
@@ -41,10 +42,13 @@ void keepLabourCodeUses(const Record* before, const Record* after)
     keepUses(MFCC.CostID, {MFS.CostID, MCH.Labor}, before, after);
 }
 
-const Trigger machines{MFM, keepMachineUses};
-const Trigger shiftTypes{MFT, keepShiftTypeUses};
-const Trigger labourCodes{MFCC, keepLabourCodeUses};
-
 } // namespace
+
+void addShiftKeyTriggers()
+{
+    addTrigger(MFM, keepMachineUses);
+    addTrigger(MFT, keepShiftTypeUses);
+    addTrigger(MFCC, keepLabourCodeUses);
+}
 
 } // namespace korva::DBA

@@ -17,11 +17,14 @@ void bookMove(const Record* before, const Record* after)
         throw DatabaseError("Not enough stock");
 }
 
-// The trigger stands before its table, and children before their parents, as they may in the schema.
-const Trigger booking(MOVE, bookMove);
-
 } // namespace
 
+void addSampleTriggers()
+{
+    addTrigger(MOVE, bookMove);
+}
+
+// Children stand before their parents, as they may in the schema.
 const SampleMove MOVE{{"SampleMove", "MOVE"}};
 const SampleMove OtherMove{{"SampleMove", "OtherMove"}};
 const SampleLine LINE{{"SampleLine", "LINE"}};

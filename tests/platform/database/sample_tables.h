@@ -78,6 +78,8 @@ using Texts = std::vector<std::string>;
 
 /// One column of all rows.
 [[nodiscard]] Texts textsOf(const Query& query, const Column& column);
+/// The trigger of MOVE, once, before the first test.
+void addSampleTriggers();
 void addPart(const std::string& id, Assignments values = {});
 /// What `action` throws; the test fails if it throws nothing.
 DatabaseError errorOf(const std::function<void()>& action);

@@ -1,0 +1,14 @@
+#include "platform/routines/triggers.h"
+
+namespace korva::DBA {
+
+void addTriggers()
+{
+    addApprovalTriggers();
+    addCostCodeTriggers();
+    addItemSpecificationTriggers();
+    addSheetTransferTriggers();
+    addShiftKeyTriggers();
+}
+
+} // namespace korva::DBA
