@@ -63,7 +63,7 @@ std::chrono::milliseconds lockWait()
 
 /// The login on whose behalf this process works and its machine, as others' lock waits name it: "ANN at ws2". Bytes
 /// beyond printable ASCII, and the '%' that marks them, are written as %XX, since a server may keep ASCII only.
-std::string actor()
+std::string actingUser()
 {
     const std::string login = GLO.CURRENTLOGIN();
     if (login.empty())
@@ -126,7 +126,8 @@ public:
         } else {
             std::string statements = driver().begin(access);
             // Who works through this connection is shown once, before it may hold what others wait for.
-            if (const std::string now = access == Transaction::ReadOnly ? announced_ : actor(); now != announced_) {
+            if (const std::string now = access == Transaction::ReadOnly ? announced_ : actingUser();
+                now != announced_) {
                 if (const std::string naming = driver().announcing(now); !naming.empty())
                     statements += "; " + naming;
                 announced_ = now;
@@ -391,11 +392,6 @@ Engine engine()
 void disconnect()
 {
     connection().close();
-}
-
-Value ResultSet::first() const
-{
-    return rows.empty() || rows.front().empty() ? Value() : rows.front().front();
 }
 
 ResultSet execute(const Sql& statement)

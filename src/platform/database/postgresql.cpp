@@ -186,14 +186,21 @@ std::string plainly(std::string text)
     return text;
 }
 
+using Link = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+/// A link to the server at `url`, which PQstatus tells whether it holds.
+Link linkTo(const std::string& url)
+{
+    // The URL overrides what stands before it, and is overridden by what follows.
+    const char* keywords[]{"connect_timeout", "fallback_application_name", "dbname", "client_encoding", nullptr};
+    const char* values[]{"10", "korva", url.c_str(), "UTF8", nullptr};
+    return {PQconnectdbParams(keywords, values, true), PQfinish};
+}
+
 class PostgreSQLDriver : public Driver {
 public:
-    PostgreSQLDriver(const std::string& url, std::chrono::milliseconds lockWait) : url_(url), lockWait_(lockWait)
+    PostgreSQLDriver(const std::string& url, std::chrono::milliseconds lockWait) : url_(url), connection_(linkTo(url))
     {
-        // The URL overrides what stands before it, and is overridden by what follows.
-        const char* keywords[]{"connect_timeout", "fallback_application_name", "dbname", "client_encoding", nullptr};
-        const char* values[]{"10", "korva", url.c_str(), "UTF8", nullptr};
-        connection_.reset(PQconnectdbParams(keywords, values, true));
         if (PQstatus(connection_.get()) != CONNECTION_OK)
             throw DatabaseError(connectionMessage(), DatabaseError::Cause::ConnectionLost);
         PQsetNoticeProcessor(
@@ -250,11 +257,11 @@ public:
         checked(ended);
     }
 
-    std::string begin(Transaction::Access access) const override
+    std::string begin(TransactionAccess::Access access) const override
     {
         // Whoever has waited for a lock must see what its holder wrote.
-        return access == Transaction::ReadOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
-                                               : "BEGIN ISOLATION LEVEL READ COMMITTED";
+        return access == TransactionAccess::ReadOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
+                                                     : "BEGIN ISOLATION LEVEL READ COMMITTED";
     }
 
     /// As the session's name, which every connection may read in pg_stat_activity. The server keeps printable ASCII
@@ -361,25 +368,26 @@ private:
         });
         if (!plainName || tuple.empty())
             return {};
-        try {
-            PostgreSQLDriver asking(url_, lockWait_);
-            asking.limitEachStatement(std::chrono::milliseconds(5'000));
-            // The row's xmax is the transaction that locked it, whose own lock its session holds.
-            const ResultSet found =
-                asking.execute({"SELECT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
-                                "WHERE l.locktype = 'transactionid' AND l.granted AND l.transactionid = "
-                                "(SELECT xmax FROM \""
-                                    + table + "\" WHERE ctid = CAST(? AS tid))",
-                                {Value(tuple)}});
-            return found.rows.empty() ? "" : found.rows[0][0].text();
-        } catch (const DatabaseError&) {
+        const Link asking = linkTo(url_);
+        if (PQstatus(asking.get()) != CONNECTION_OK)
             return {};
-        }
+        PQclear(PQexec(asking.get(), "SET statement_timeout = 5000"));
+        // The row's xmax is the transaction that locked it, whose own lock its session holds.
+        const std::string question =
+            "SELECT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+            "WHERE l.locktype = 'transactionid' AND l.granted AND l.transactionid = "
+            "(SELECT xmax FROM \""
+            + table + "\" WHERE ctid = CAST($1 AS tid))";
+        const char* values[]{tuple.c_str()};
+        const Result found(PQexecParams(asking.get(), question.c_str(), 1, nullptr, values, nullptr, nullptr, 0),
+                           PQclear);
+        if (PQresultStatus(found.get()) != PGRES_TUPLES_OK || PQntuples(found.get()) == 0)
+            return {};
+        return PQgetvalue(found.get(), 0, 0);
     }
 
     std::string url_;
-    std::chrono::milliseconds lockWait_;
-    std::unique_ptr<PGconn, decltype(&PQfinish)> connection_{nullptr, PQfinish};
+    Link connection_;
     StatementCache<std::string> statements_;
     std::uint64_t preparedCount_ = 0;
 };

@@ -245,10 +245,10 @@ public:
         sqlite3_progress_handler(database_.get(), limit.count() > 0 ? Steps : 0, stopWhenDue, &due_);
     }
 
-    std::string begin(Transaction::Access access) const override
+    std::string begin(TransactionAccess::Access access) const override
     {
         // A writer takes the lock first: SQLite cannot wait for it once the transaction has read something.
-        return access == Transaction::ReadOnly ? "BEGIN; PRAGMA query_only = ON" : "BEGIN IMMEDIATE";
+        return access == TransactionAccess::ReadOnly ? "BEGIN; PRAGMA query_only = ON" : "BEGIN IMMEDIATE";
     }
 
     void rollback() override

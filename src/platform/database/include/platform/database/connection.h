@@ -1,8 +1,8 @@
 // Each thread's connection to the one database of the process, on SQLite or PostgreSQL.
 #pragma once
 
+#include "platform/database/statements.h"
 #include "platform/runtime/no_waiting.h"
-#include "platform/runtime/value.h"
 
 #include <chrono>
 #include <functional>
@@ -10,23 +10,6 @@
 #include <vector>
 
 namespace korva {
-
-/// Every failure of the database, with the engine's message. Routines refuse their arguments with it too.
-class DatabaseError : public std::runtime_error {
-public:
-    static constexpr int Code = 90;
-    /// LockWait: what the statement waited for was held by another connection for longer than the lock wait.
-    enum class Cause { Other, DuplicateKey, Relation, RowVanished, ConnectionLost, TimedOut, LockWait };
-
-    explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
-        : std::runtime_error(message), cause_(cause)
-    {
-    }
-    [[nodiscard]] Cause cause() const { return cause_; }
-
-private:
-    Cause cause_;
-};
 
 enum class Engine { SQLite, PostgreSQL };
 
@@ -39,22 +22,6 @@ void useDatabase(const std::string& location, bool createFile = false);
 [[nodiscard]] Engine engine();
 /// Closes this thread's connection, as the end of a thread does.
 void disconnect();
-
-/// SQL with a "?" for each of its values.
-struct Sql {
-    std::string text;
-    std::vector<Value> values;
-};
-
-struct ResultSet {
-    std::vector<std::string> names;
-    /// As the engine typed them: SQLite gives decimals and dates as text, which a Value reads all the same.
-    std::vector<std::vector<Value>> rows;
-    std::int64_t changed = 0; ///< rows inserted, updated or deleted
-
-    /// The first value of the first row; null when there is none.
-    [[nodiscard]] Value first() const;
-};
 
 /// Runs one statement, prepared once per connection. Empty dates and times are bound as null.
 /// Triggers see only the writes of write.h, not these.
@@ -69,10 +36,8 @@ void insertEach(const std::string& into, std::size_t width, std::span<const Valu
 
 /// Rolls back unless committed. Transactions nest; only the outermost one makes anything durable.
 /// After a failed statement every further one fails, as does `commit`, until the innermost transaction has ended.
-class Transaction {
+class Transaction : public TransactionAccess {
 public:
-    enum Access { ReadWrite, ReadOnly };
-
     /// A ReadOnly one must be outermost: it reads one snapshot, and the engine refuses every write inside it.
     explicit Transaction(Access access = ReadWrite);
     ~Transaction();

@@ -1,10 +1,11 @@
 // What the database layer asks of an engine. Nothing outside this folder includes it.
 #pragma once
 
-#include "platform/database/connection.h"
+#include "platform/database/statements.h"
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,7 @@ public:
     /// See korva::insertEach.
     virtual void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) = 0;
     /// The statements that start an outermost transaction.
-    [[nodiscard]] virtual std::string begin(Transaction::Access access) const = 0;
+    [[nodiscard]] virtual std::string begin(TransactionAccess::Access access) const = 0;
     /// The statements that show `actor` to other connections as the one that works through this one, for the message
     /// of their lock waits; empty where the engine cannot show it.
     [[nodiscard]] virtual std::string announcing(const std::string& actor) const
