@@ -1,6 +1,7 @@
 #include "frame/document_form.h"
 
 #include "frame/document_log.h"
+#include "platform/routines/approval.h"
 #include "platform/routines/numbering.h"
 #include "platform/schema/system.h"
 
@@ -20,7 +21,7 @@ DocumentForm::DocumentForm(DocumentKind kind, std::string title, ApprovalChecks 
 {
     type.disableWhen([this] { return !inserting(); });
     approvals.button.disableWhen(
-        [this] { return state_.voided || (!editing() && !descriptionOf(kind_).approvesWithoutEditing); });
+        [this] { return state_.voided || (!editing() && !handlingOf(kind_).approvesWithoutEditing); });
     approvals.button.onAccepted([this] { actOnSelectedRow(); });
     afterEveryEvent([this] {
         if (std::exchange(outdated_, false))
@@ -194,7 +195,7 @@ void DocumentForm::saveRecord()
     if (changing())
         update(tables_.lines, {{tables_.lineChangedBy, GLO.CURRENTLOGIN}}, saved.rowsIn(tables_.lines));
     if (!stateOf(saved).locked())
-        descriptionOf(kind_).createApprovalRows(saved.key(), tables_.type());
+        createApprovalRows(saved, tables_.type());
 }
 
 Result DocumentForm::TAKECOMPLETED()
@@ -272,7 +273,7 @@ Result DocumentForm::TAKECLOSEEVENT()
         return ResultContinue;
     try {
         if (claimant_->putBack() == PutBack::ApprovedMeanwhile)
-            message(descriptionOf(kind_).notPutBack, "Warning", Icon::Warning);
+            message(handlingOf(kind_).notPutBack, "Warning", Icon::Warning);
     } catch (const std::runtime_error& failure) {
         message(std::string("What this window changed cannot be put back now:|") + failure.what()
                     + "|Press OK or Cancel again.",

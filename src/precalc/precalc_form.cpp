@@ -148,7 +148,7 @@ Result PreCalcForm::requireApplied()
 {
     if (applied || locked() || lines.empty() || approvals.selected().value().approved)
         return ResultContinue;
-    message("Access denied !|Transaction must be applied and simulate first.", "Warning", Icon::Stop);
+    show(accessDenied("Transaction must be applied and simulate first.", Icon::Stop));
     return ResultEventDone;
 }
 
