@@ -10,14 +10,14 @@
 
 namespace korva {
 
-DocumentForm::DocumentForm(DocumentKind kind, std::string title, ApprovalChecks checks)
+DocumentForm::DocumentForm(DocumentKind kind, std::string title, DocumentFormOptions options)
     : UpdateForm(tablesOf(kind).header, std::move(title)),
       type(
           "Transaction Type:", tablesOf(kind).type, [this] { return offeredTypes(); }, MFTT.TrName, MFTT.TrType),
       approvals(kind),
       kind_(kind),
       tables_(tablesOf(kind)),
-      checks_(std::move(checks))
+      options_(std::move(options))
 {
     type.disableWhen([this] { return !inserting(); });
     approvals.button.disableWhen(
@@ -82,9 +82,26 @@ Result DocumentForm::checkPeriod(Entry& date)
     return date.select();
 }
 
+void DocumentForm::numberAsTypeSays(Entry& number)
+{
+    type.onAccepted([this, &number] {
+        numberedByHand_ = numbersManually();
+        number.set(Required, numberedByHand_);
+        number.set(options_.issuedNumber, !numberedByHand_);
+        if (!numberedByHand_ && options_.dropsTypedNumber)
+            tables_.number.clear();
+    });
+}
+
 bool DocumentForm::numbersManually() const
 {
     return from(MFTT).where(MFTT.TrType == tables_.type() && MFTT.Numbering == Numbering::Manual).any();
+}
+
+void DocumentForm::numberUnlessTyped()
+{
+    if (!numbersManually())
+        issueNumber();
 }
 
 void DocumentForm::issueNumber()
@@ -174,6 +191,8 @@ Result DocumentForm::PRIMEUPDATE()
     const Result primed = UpdateForm::PRIMEUPDATE();
     if (inserting())
         tables_.createdBy = GLO.CURRENTLOGIN;
+    if (primed == ResultContinue && inserting() && options_.storedAtOnce)
+        storeDocument();
     return primed;
 }
 
@@ -188,6 +207,9 @@ Result DocumentForm::INIT()
 
 void DocumentForm::saveRecord()
 {
+    // First, as the number typed under another type may be taken already.
+    if (isNew() && options_.numberedOnSaving)
+        numberUnlessTyped();
     // Someone else approved or voided it meanwhile: without edits of its own the form stamps and logs nothing.
     if (!storeDocument())
         throw NothingToSave();
@@ -200,6 +222,10 @@ void DocumentForm::saveRecord()
 
 Result DocumentForm::TAKECOMPLETED()
 {
+    if (tables_.type.isBlank())
+        return type.select();
+    if (const Result missing = requireFilled(); missing != ResultContinue)
+        return missing;
     // While OK saves, a write claims nothing: the claim ends with the save.
     struct Saving {
         std::optional<DocumentClaimant>& claimant;
@@ -294,7 +320,7 @@ void DocumentForm::actOnSelectedRow()
     const Approver row = approvals.selected().value();
     storeDocument();
     outdated_ = true;
-    const DocumentApproval approval(document(), checks_);
+    const DocumentApproval approval(document(), options_.checks);
     if (row.approved)
         approval.unapprove(row.number);
     else
