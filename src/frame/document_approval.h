@@ -12,7 +12,7 @@ struct Refusal {
     std::string caption = "Warning";
 };
 
-/// "Access denied !|" and the reason, as every refusal of a document's approval begins.
+/// A refusal of access for that reason, in the words with which every refusal of a document's approval begins.
 [[nodiscard]] Refusal accessDenied(std::string_view reason, Icon icon = Icon::Warning);
 /// In a message box.
 void show(const Refusal& refusal);
