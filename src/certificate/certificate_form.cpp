@@ -5,7 +5,8 @@
 
 namespace korva {
 
-CertificateForm::CertificateForm() : DocumentForm(DocumentKind::Certificate, "Update the INItemCaHdr File")
+CertificateForm::CertificateForm()
+    : DocumentForm(DocumentKind::Certificate, "Update the INItemCaHdr File", {.storedAtOnce = true})
 {
     layout(Tabs{Tab{"General",
                     Row{Form{date, type, number, sourceKind, requestNo, order, conversion, line, lot, receipt},
@@ -28,7 +29,7 @@ CertificateForm::CertificateForm() : DocumentForm(DocumentKind::Certificate, "Up
     rereadRightsOnEveryEvent();
     date.onAccepted([this] { begun = true; });
     keepInPeriod(date);
-    type.onAccepted([this] { takeType(); });
+    numberAsTypeSays(number);
     lines.filterBy([this] { return document().rowsIn(INICAD); });
 
     addStates();
@@ -57,28 +58,12 @@ void CertificateForm::addRequestLists()
     shipments.onAccepted([this] { call([this] { ListShipment(particulars.requestSite, particulars.requestSys); }); });
 }
 
-void CertificateForm::takeType()
-{
-    const bool byHand = numbersManually();
-    number.set(Required, byHand);
-    number.set(ReadOnly, !byHand);
-}
-
 void CertificateForm::PRIMEFIELDS()
 {
     if (ForTrans() == 0)
         loadCertificateSource();
     INICAH.UseOrder = ForTrans;
     INICAH.Date_ = today();
-}
-
-/// A new certificate is stored at once, so that its lines have a key to refer to.
-Result CertificateForm::PRIMEUPDATE()
-{
-    const Result primed = DocumentForm::PRIMEUPDATE();
-    if (primed == ResultContinue && inserting())
-        storeDocument();
-    return primed;
 }
 
 Result CertificateForm::INIT()
@@ -92,22 +77,15 @@ void CertificateForm::afterReload()
     followRecord();
 }
 
-Result CertificateForm::TAKECOMPLETED()
+Result CertificateForm::requireFilled()
 {
-    if (type.blank())
-        return type.select();
-    if (const Result result = requireSource(); result != ResultContinue)
-        return result;
-    return DocumentForm::TAKECOMPLETED();
+    return requireSource();
 }
 
 void CertificateForm::saveRecord()
 {
-    if (isNew()) {
+    if (isNew())
         INICAH.PeriodID = GLO.CURRENTPERIOD;
-        if (!numbersManually())
-            issueNumber();
-    }
     DocumentForm::saveRecord();
 }
 

@@ -67,7 +67,7 @@ public:
 private:
     Result INIT() override
     {
-        printButton.setCaption(labelOf(descriptionOf(DocumentKind::Certificate).printing.reportId));
+        printButton.setCaption(labelOf(handlingOf(DocumentKind::Certificate).report.reportId));
         reprintButton.setCaption(labelOf(ReprintLabel));
         return ResultContinue;
     }

@@ -17,7 +17,7 @@ Browse approversList(DocumentKind kind)
             .columns = {{"A", rows.Approved, Icon::Yes},
                         ListColumn("GroupNo", rows.GroupNo, "@n3").width(8),
                         ListColumn("ApproverNo", rows.ApproverNo, "@n-7").width(11),
-                        {descriptionOf(kind).approverHeader, rows.ApproverID, "@s12"},
+                        {handlingOf(kind).approverHeader, rows.ApproverID, "@s12"},
                         ListColumn("Approved Date", rows.ApprovedDate, "@d6-").width(14)},
             .orderBy = &rows.ApproverNo,
             .lines = 4,
@@ -50,7 +50,7 @@ ApprovalPanel::ApprovalPanel(DocumentKind kind)
 
 void ApprovalPanel::describeRules(const Document& document)
 {
-    const int key = descriptionOf(document.kind()).characteristicsKey(document.key());
+    const int key = characteristicsKey(document);
     if (key == 0)
         return;
     const ApprovalRules rules = approvalRules(key);

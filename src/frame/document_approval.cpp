@@ -16,6 +16,15 @@ namespace {
 
 const Refusal ApprovedCannotBeVoided{"Cannot void approved transaction", Icon::Stop, "Error"};
 
+// The reasons for which the approval of a document is denied.
+constexpr const char* Voided = "Another user has voided this document.";
+constexpr const char* NoLines = "Transaction detail is empty.";
+constexpr const char* NoStock = "Cannot create Location Transfer due to insufficient stock.";
+constexpr const char* GroupToApprove = "Another group must approve first.";
+constexpr const char* UserToApprove = "Another user must approve first.";
+constexpr const char* GroupToUnapprove = "Another group must unapprove first.";
+constexpr const char* UserToUnapprove = "Another user must unapprove first.";
+
 ApprovalOutcome refused(Refusal refusal)
 {
     return {.refusal = std::move(refusal)};
@@ -28,6 +37,16 @@ bool isVoid(const DocumentTables& tables, const Record& header)
 
 } // namespace
 
+Refusal accessDenied(std::string_view reason, Icon icon)
+{
+    return {"Access denied !|" + std::string(reason), icon};
+}
+
+void show(const Refusal& refusal)
+{
+    message(refusal.text, refusal.caption, refusal.icon);
+}
+
 DocumentState stateOf(const Document& document)
 {
     const DocumentTables& tables = document.tables();
@@ -36,7 +55,7 @@ DocumentState stateOf(const Document& document)
         return {};
     return {.exists = true,
             .approved = (*header)[tables.approved] != 0,
-            .hasApprovals = descriptionOf(document.kind()).hasApprovals(document.key()),
+            .hasApprovals = hasApprovals(document),
             .voided = isVoid(tables, *header),
             .printed = (*header)[tables.printed] > 0};
 }
@@ -76,7 +95,7 @@ bool refusedWhileClaimed(const Document& document)
 }
 
 DocumentApproval::DocumentApproval(Document document, ApprovalChecks checks)
-    : document_(std::move(document)), description_(descriptionOf(document_.kind())), checks_(std::move(checks))
+    : document_(std::move(document)), handling_(handlingOf(document_.kind())), checks_(std::move(checks))
 {
 }
 
@@ -110,13 +129,13 @@ void DocumentApproval::makeVoid() const
 void DocumentApproval::announce(const ApprovalOutcome& outcome)
 {
     if (outcome.refusal)
-        message(outcome.refusal->text, outcome.refusal->caption, outcome.refusal->icon);
+        show(*outcome.refusal);
 }
 
 /// The line is stored with the operation, or neither is.
 ApprovalOutcome DocumentApproval::logged(Transaction& transaction, ApprovalOutcome::LogLine line) const
 {
-    logDocumentAction(line.action, line.number, description_.name);
+    logDocumentAction(line.action, line.number, descriptionOf(document_.kind()).name);
     transaction.commit();
     return {.logLine = std::move(line)};
 }
@@ -135,7 +154,7 @@ ApprovalOutcome DocumentApproval::tryApprove(ApprovalOrigin origin) const
     try {
         storeRow(*row, true);
     } catch (const InsufficientStock&) {
-        return refused({"Access denied !|Cannot create Location Transfer due to insufficient stock."});
+        return refused(accessDenied(NoStock));
     }
     if (origin != ApprovalOrigin::List) {
         transaction.commit();
@@ -147,25 +166,25 @@ ApprovalOutcome DocumentApproval::tryApprove(ApprovalOrigin origin) const
 std::optional<Refusal> DocumentApproval::checkContent(ApprovalOrigin origin, const Record& header) const
 {
     const DocumentTables& tables = document_.tables();
-    const bool testsNumber = description_.numberTest == NumberTest::Always
-                             || (description_.numberTest == NumberTest::OutsideForm && origin != ApprovalOrigin::Form);
+    const bool testsNumber = handling_.numberTest == NumberTest::Always
+                             || (handling_.numberTest == NumberTest::OutsideForm && origin != ApprovalOrigin::Form);
     if (isVoid(tables, header))
-        return Refusal{"Access denied !|Another user has voided this document.", Icon::Stop};
+        return accessDenied(Voided, Icon::Stop);
     if (testsNumber && header[tables.number].starts_with(':'))
         return Refusal{"Cannot approve document with malformed transaction number (:nnn...).", Icon::Stop};
     if (!from(tables.lines).where(document_.rowsIn(tables.lines)).any())
-        return Refusal{"Access denied !|Transaction detail is empty.", Icon::Stop};
+        return accessDenied(NoLines, Icon::Stop);
     return checks_.beforeApproval ? checks_.beforeApproval(header) : std::nullopt;
 }
 
 std::optional<Refusal> DocumentApproval::checkTurnToApprove(ApprovalOrigin origin, const Approver& row) const
 {
     const ApprovalRules order = rules();
-    const Icon icon = origin == ApprovalOrigin::Form ? description_.outOfTurnOnForm : Icon::Stop;
-    if (order.sequential && order.byGroups && !description_.groupMayApprove(document_.key(), row))
-        return Refusal{"Access denied !|Another group must approve first.", icon};
+    const Icon icon = origin == ApprovalOrigin::Form ? handling_.outOfTurnOnForm : Icon::Stop;
+    if (order.sequential && order.byGroups && !groupMayApprove(document_, row.group))
+        return accessDenied(GroupToApprove, icon);
     if (order.sequential && !order.byGroups && predecessorIsPending(approversOf(document_), row.number))
-        return Refusal{"Access denied !|Another user must approve first.", icon};
+        return accessDenied(UserToApprove, icon);
     return std::nullopt;
 }
 
@@ -185,8 +204,7 @@ ApprovalOutcome DocumentApproval::tryUnapprove(int approverNo) const
     const Record header = document_.header().value();
     if (const std::optional<Refusal> refusal = checks_.afterUnapproval ? checks_.afterUnapproval(header) : std::nullopt)
         return refused(*refusal);
-    if (description_.loggedUnapproval
-        != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow)) {
+    if (handling_.loggedUnapproval != (row->login == login ? LoggedUnapproval::OwnRow : LoggedUnapproval::OthersRow)) {
         transaction.commit();
         return {};
     }
@@ -196,10 +214,11 @@ ApprovalOutcome DocumentApproval::tryUnapprove(int approverNo) const
 std::optional<Refusal> DocumentApproval::checkTurnToUnapprove(const Approver& row) const
 {
     const ApprovalRules order = rules();
-    if (order.sequential && order.byGroups && !description_.groupMayUnapprove(document_.key(), row))
-        return Refusal{description_.groupMustUnapproveFirst, description_.outOfTurnOnForm};
+    const Icon icon = handling_.outOfTurnOnForm;
+    if (order.sequential && order.byGroups && !groupMayUnapprove(document_, row.group))
+        return accessDenied(handling_.namesGroupToUnapprove ? GroupToUnapprove : UserToUnapprove, icon);
     if (order.sequential && !order.byGroups && successorHasApproved(approversOf(document_), row.number))
-        return Refusal{"Access denied !|Another user must unapprove first.", description_.outOfTurnOnForm};
+        return accessDenied(UserToUnapprove, icon);
     return std::nullopt;
 }
 
@@ -218,7 +237,7 @@ ApprovalOutcome DocumentApproval::tryVoid() const
 
 ApprovalRules DocumentApproval::rules() const
 {
-    return approvalRules(description_.characteristicsKey(document_.key()));
+    return approvalRules(characteristicsKey(document_));
 }
 
 void DocumentApproval::storeRow(const Approver& row, bool approved) const

@@ -1,6 +1,7 @@
 #include "frame/document_form.h"
 
 #include "frame/document_log.h"
+#include "platform/routines/approval.h"
 #include "platform/routines/numbering.h"
 #include "platform/schema/system.h"
 
@@ -9,18 +10,18 @@
 
 namespace korva {
 
-DocumentForm::DocumentForm(DocumentKind kind, std::string title, ApprovalChecks checks)
+DocumentForm::DocumentForm(DocumentKind kind, std::string title, DocumentFormOptions options)
     : UpdateForm(tablesOf(kind).header, std::move(title)),
       type(
           "Transaction Type:", tablesOf(kind).type, [this] { return offeredTypes(); }, MFTT.TrName, MFTT.TrType),
       approvals(kind),
       kind_(kind),
       tables_(tablesOf(kind)),
-      checks_(std::move(checks))
+      options_(std::move(options))
 {
     type.disableWhen([this] { return !inserting(); });
     approvals.button.disableWhen(
-        [this] { return state_.voided || (!editing() && !descriptionOf(kind_).approvesWithoutEditing); });
+        [this] { return state_.voided || (!editing() && !handlingOf(kind_).approvesWithoutEditing); });
     approvals.button.onAccepted([this] { actOnSelectedRow(); });
     afterEveryEvent([this] {
         if (std::exchange(outdated_, false))
@@ -81,9 +82,26 @@ Result DocumentForm::checkPeriod(Entry& date)
     return date.select();
 }
 
+void DocumentForm::numberAsTypeSays(Entry& number)
+{
+    type.onAccepted([this, &number] {
+        numberedByHand_ = numbersManually();
+        number.set(Required, numberedByHand_);
+        number.set(options_.issuedNumber, !numberedByHand_);
+        if (!numberedByHand_ && options_.dropsTypedNumber)
+            tables_.number.clear();
+    });
+}
+
 bool DocumentForm::numbersManually() const
 {
     return from(MFTT).where(MFTT.TrType == tables_.type() && MFTT.Numbering == Numbering::Manual).any();
+}
+
+void DocumentForm::numberUnlessTyped()
+{
+    if (!numbersManually())
+        issueNumber();
 }
 
 void DocumentForm::issueNumber()
@@ -173,6 +191,8 @@ Result DocumentForm::PRIMEUPDATE()
     const Result primed = UpdateForm::PRIMEUPDATE();
     if (inserting())
         tables_.createdBy = GLO.CURRENTLOGIN;
+    if (primed == ResultContinue && inserting() && options_.storedAtOnce)
+        storeDocument();
     return primed;
 }
 
@@ -187,6 +207,9 @@ Result DocumentForm::INIT()
 
 void DocumentForm::saveRecord()
 {
+    // First, as the number typed under another type may be taken already.
+    if (isNew() && options_.numberedOnSaving)
+        numberUnlessTyped();
     // Someone else approved or voided it meanwhile: without edits of its own the form stamps and logs nothing.
     if (!storeDocument())
         throw NothingToSave();
@@ -194,11 +217,15 @@ void DocumentForm::saveRecord()
     if (changing())
         update(tables_.lines, {{tables_.lineChangedBy, GLO.CURRENTLOGIN}}, saved.rowsIn(tables_.lines));
     if (!stateOf(saved).locked())
-        descriptionOf(kind_).createApprovalRows(saved.key(), tables_.type());
+        createApprovalRows(saved, tables_.type());
 }
 
 Result DocumentForm::TAKECOMPLETED()
 {
+    if (tables_.type.isBlank())
+        return type.select();
+    if (const Result missing = requireFilled(); missing != ResultContinue)
+        return missing;
     // While OK saves, a write claims nothing: the claim ends with the save.
     struct Saving {
         std::optional<DocumentClaimant>& claimant;
@@ -272,7 +299,7 @@ Result DocumentForm::TAKECLOSEEVENT()
         return ResultContinue;
     try {
         if (claimant_->putBack() == PutBack::ApprovedMeanwhile)
-            message(descriptionOf(kind_).notPutBack, "Warning", Icon::Warning);
+            message(handlingOf(kind_).notPutBack, "Warning", Icon::Warning);
     } catch (const std::runtime_error& failure) {
         message(std::string("What this window changed cannot be put back now:|") + failure.what()
                     + "|Press OK or Cancel again.",
@@ -293,7 +320,7 @@ void DocumentForm::actOnSelectedRow()
     const Approver row = approvals.selected().value();
     storeDocument();
     outdated_ = true;
-    const DocumentApproval approval(document(), checks_);
+    const DocumentApproval approval(document(), options_.checks);
     if (row.approved)
         approval.unapprove(row.number);
     else

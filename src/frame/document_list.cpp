@@ -17,9 +17,9 @@ Browse ofUsersTypes(DocumentKind kind, Browse browse)
 }
 
 /// The whole number by which the print names the document in the record buffer; 0 where it has none.
-int printedKey(const DocumentPrinting& printing)
+int printedKey(const PrintedMark& mark)
 {
-    return printing.key ? printing.key->value().as<int>() : 0;
+    return mark.key ? mark.key->value().as<int>() : 0;
 }
 
 } // namespace
@@ -67,17 +67,18 @@ void DocumentList::actOnCurrent(Button& button, std::function<void()> action)
     });
 }
 
-/// The report of its kind, for the document in the record buffer, as its description tells.
+/// The report of its kind, for the document in the record buffer.
 void DocumentList::print()
 {
-    const DocumentPrinting& printing = descriptionOf(kind_).printing;
-    PrintWithReportParameters({.reportId = printing.reportId,
+    const DocumentReport& report = handlingOf(kind_).report;
+    const PrintedMark& mark = descriptionOf(kind_).printMark;
+    PrintWithReportParameters({.reportId = report.reportId,
                                .mode = PrintMode::Print,
-                               .title = printing.title,
-                               .documentType = printing.documentType,
-                               .documentNumber = printing.number.value().text(),
-                               .documentKey = printedKey(printing),
-                               .asksPermission = printing.asksPermission});
+                               .title = report.title,
+                               .documentType = mark.documentType,
+                               .documentNumber = mark.number.value().text(),
+                               .documentKey = printedKey(mark),
+                               .asksPermission = report.asksPermission});
 }
 
 DocumentApproval DocumentList::approval() const
@@ -113,9 +114,10 @@ VoidableDocumentList::VoidableDocumentList(DocumentKind kind, const Security& se
 
 void VoidableDocumentList::preview()
 {
-    const DocumentPrinting& printing = descriptionOf(kind()).printing;
-    MFPREVIEWBUTTON(printing.reportId, printing.previewTitle,
-                    printing.previewNumber ? printing.previewNumber->value().text() : "", printedKey(printing));
+    const DocumentReport& report = handlingOf(kind()).report;
+    MFPREVIEWBUTTON(report.reportId, report.previewTitle,
+                    report.previewNumber ? report.previewNumber->value().text() : "",
+                    printedKey(descriptionOf(kind()).printMark));
 }
 
 bool VoidableDocumentList::mayRenumber() const

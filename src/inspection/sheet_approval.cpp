@@ -11,11 +11,6 @@ namespace korva {
 
 namespace {
 
-Refusal denied(const std::string& reason)
-{
-    return {"Access denied !|" + reason};
-}
-
 bool lacksResults(const Record& sheet)
 {
     const Columns samples{INIISD.Sample1,  INIISD.Sample2,  INIISD.Sample3,  INIISD.Sample4,  INIISD.Sample5,
@@ -49,12 +44,12 @@ std::optional<Refusal> checkTransferSetUp(const Record& sheet)
             .where(VQT.TrType == (*type)[MFTT.RCP_Create] && VQT.TransCode == InventoryTranscode::LocationTransfer)
             .first();
     if (!transferType)
-        return denied("Location Transfer type in master transaction type has not been set.");
+        return accessDenied("Location Transfer type in master transaction type has not been set.");
     if (!from(INL).where(INL.LocationID == (*type)[MFTT.ISS_Create] && isClear(INL.QA_) && isClear(INL.Blocked)).any())
-        return denied("QC passed Location ID in master transaction type has not been set.");
+        return accessDenied("QC passed Location ID in master transaction type has not been set.");
     const Date day = sheet[INIIS.Date_];
     if (!hasRates((*transferType)[VQT.XRType1], day) || !hasRates((*transferType)[VQT.XRType2], day))
-        return denied("Exchange Rate is not set.");
+        return accessDenied("Exchange Rate is not set.");
     return std::nullopt;
 }
 
@@ -63,10 +58,11 @@ std::optional<Refusal> checkSheet(const Record& sheet)
     if (lacksResults(sheet))
         return Refusal{"Result for this inspection sheet is empty", Icon::Stop};
     if (sheet[INIIS.Qty] == 0)
-        return denied("Cannot approve inspection sheet that have no quantity.");
+        return accessDenied("Cannot approve inspection sheet that have no quantity.");
     if (sheet[INIIS.QtyAccepted] + sheet[INIIS.QtyRejected] != sheet[INIIS.Qty])
-        return denied("Cannot approve inspection sheet whose total of quantity accepted and rejected is not equal with "
-                      "total quantity.");
+        return accessDenied(
+            "Cannot approve inspection sheet whose total of quantity accepted and rejected is not equal with "
+            "total quantity.");
     return checkTransferSetUp(sheet);
 }
 
@@ -77,9 +73,9 @@ std::optional<Refusal> takeTransferBack(const Record& sheet)
     if (sheet[INIIS.Approved] != 0 || !DBA::MF_CheckUnapproveInspectionSheet(number))
         return std::nullopt;
     if (hasPostedTransfer(number))
-        return denied("Cannot unapprove Inspection Sheet whose posted Location Transfer.");
+        return accessDenied("Cannot unapprove Inspection Sheet whose posted Location Transfer.");
     if (DBA::MF_InspectionSheetDelLocTrans(number) == 1)
-        return denied("Cannot unapprove Inspection Sheet that causes negative stock.");
+        return accessDenied("Cannot unapprove Inspection Sheet that causes negative stock.");
     return std::nullopt;
 }
 

@@ -35,7 +35,11 @@ void print(const char* reportId)
 } // namespace
 
 SheetForm::SheetForm()
-    : DocumentForm(DocumentKind::InspectionSheet, "Update the INItemInspectSheet File", sheetApprovalChecks())
+    : DocumentForm(DocumentKind::InspectionSheet, "Update the INItemInspectSheet File",
+                   {.numberedOnSaving = false,
+                    .issuedNumber = ReadOnly | Disabled | Skip,
+                    .dropsTypedNumber = true,
+                    .checks = sheetApprovalChecks()})
 {
     layout(Tabs{Tab{"General",
                     Row{Form{date, type, number, Row{receipt, line}, supplier, Row{item, itemDescription}, size},
@@ -168,19 +172,17 @@ void SheetForm::convertQuantity()
 }
 
 /// The required entries have been tested, but not those that the user cannot edit just now.
-Result SheetForm::TAKECOMPLETED()
+Result SheetForm::requireFilled()
 {
-    if (INIIS.TrType.isBlank())
-        return type.select();
     if (isNew() && date.blank())
         return date.select();
-    if (numberedByHand && INIIS.LaNo() == ":")
+    if (numberedByHand() && INIIS.LaNo() == ":")
         return number.select();
     if (receipt.blank())
         return receipt.select();
     if (line.blank())
         return line.select();
-    return DocumentForm::TAKECOMPLETED();
+    return ResultContinue;
 }
 
 void FINItemInspect()

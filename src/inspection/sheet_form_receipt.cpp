@@ -39,7 +39,7 @@ void copyGoods(const ReceivedGoods& goods, const Record& specification)
 
 void SheetForm::addReceiptRules()
 {
-    type.onAccepted([this] { takeType(); });
+    numberAsTypeSays(number);
     number.onAccepted([this] { return checkNumber(); });
 
     receipt.onSelected([this] { return requireNumber(); });
@@ -50,15 +50,6 @@ void SheetForm::addReceiptRules()
 
     receipt.onAccepted([this] { return checkReceipt(); });
     line.onAccepted([this] { return takeLine(); });
-}
-
-void SheetForm::takeType()
-{
-    numberedByHand = numbersManually();
-    number.set(Required, numberedByHand);
-    number.set(ReadOnly | Disabled, !numberedByHand);
-    if (!numberedByHand)
-        INIIS.LaNo.clear();
 }
 
 Result SheetForm::checkNumber()
@@ -77,7 +68,7 @@ Result SheetForm::checkNumber()
 
 Result SheetForm::requireNumber()
 {
-    if (!inserting() || !numberedByHand || !number.blank())
+    if (!inserting() || !numberedByHand() || !number.blank())
         return ResultContinue;
     INIIS.OrderNo.clear();
     INIIS.OrderLineNo = 0;
@@ -86,7 +77,7 @@ Result SheetForm::requireNumber()
 
 Result SheetForm::requireReceipt()
 {
-    if (!inserting() || !numberedByHand || number.blank() || !receipt.blank())
+    if (!inserting() || !numberedByHand() || number.blank() || !receipt.blank())
         return ResultContinue;
     INIIS.OrderLineNo = 0;
     return receipt.select();
@@ -160,10 +151,7 @@ void SheetForm::storeWith(const ReceivedGoods& goods, const Record& specificatio
 void SheetForm::numberAndFill()
 {
     if (INIIS.LaNo().starts_with(':')) {
-        RunPassThroughSql([this] {
-            if (!numbersManually())
-                issueNumber();
-        });
+        RunPassThroughSql([this] { numberUnlessTyped(); });
     }
     RunPassThroughSql([] { DBA::IN_InsertInspectDtl(INIIS.LaNo(), INIIS.ItemID()); });
 }

@@ -16,7 +16,8 @@ constexpr Security Rights{"FCostPreCalc",
 
 } // namespace
 
-PreCalcForm::PreCalcForm() : DocumentForm(PreCalculation, "Update the INCostPreCalc File")
+PreCalcForm::PreCalcForm()
+    : DocumentForm(PreCalculation, "Update the INCostPreCalc File", {.storedAtOnce = true, .dropsTypedNumber = true})
 {
     const auto ofRatePeriod = [this](const Column& field) {
         return [this, &field] { return shownRatePeriod.value(field); };
@@ -122,15 +123,6 @@ void PreCalcForm::PRIMEFIELDS()
     INPC.TOPID2 = configured("MF_TOPID");
 }
 
-/// A new document is stored at once, since its lines and results need its key.
-Result PreCalcForm::PRIMEUPDATE()
-{
-    const Result primed = DocumentForm::PRIMEUPDATE();
-    if (inserting())
-        storeDocument();
-    return primed;
-}
-
 Result PreCalcForm::INIT()
 {
     session = RunPassThroughSql([] { return insertInto(INTS, Record(INTS))[INTS.SessionID]; }).value;
@@ -148,25 +140,16 @@ Result PreCalcForm::requireApplied()
 {
     if (applied || locked() || lines.empty() || approvals.selected().value().approved)
         return ResultContinue;
-    message("Access denied !|Transaction must be applied and simulate first.", "Warning", Icon::Stop);
+    show(accessDenied("Transaction must be applied and simulate first.", Icon::Stop));
     return ResultEventDone;
 }
 
 Result PreCalcForm::TAKECOMPLETED()
 {
-    if (INPC.TrType.isBlank())
-        return type.select();
     const Result completed = DocumentForm::TAKECOMPLETED();
     if (approvesAtOnce && immediateApproval.visible())
         RunPassThroughSql([this] { DocumentApproval(document()).approve(ApprovalOrigin::Immediate); });
     return completed;
-}
-
-void PreCalcForm::saveRecord()
-{
-    DocumentForm::saveRecord();
-    if (isNew() && !numbersManually())
-        issueNumber();
 }
 
 void PreCalcForm::KILL()

@@ -9,6 +9,7 @@ void PreCalcForm::addHeaderRules()
     keepInPeriod(date);
     acceptDefaultOnEntering(date);
     date.onAccepted([this] { takeDate(); });
+    numberAsTypeSays(number);
     type.onAccepted([this] { takeType(); });
     item.where([] { return INI26.ValueMtd == "STD" && isClear(INI26.Blocked); });
     item.onAccepted([this] { takeItem(); });
@@ -27,11 +28,6 @@ void PreCalcForm::readType()
 void PreCalcForm::takeType()
 {
     readType();
-    const bool byHand = numbersManually();
-    number.set(Required, byHand);
-    number.set(ReadOnly | Skip, !byHand);
-    if (!byHand)
-        INPC.TrNo.clear();
     if (date.blank())
         return;
     determineRatePeriod();

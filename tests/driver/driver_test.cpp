@@ -28,6 +28,12 @@ TEST(ScriptDriver, FailsAndSaysWhereAndWhy)
         {"expect sql \"select '007'\" 7", "seen: \"007\""},
         {"expect sql \"select ''\" NULL", "seen: \"\""},
         {"type Description two words", "expected: type PROMPT TEXT"},
+        {"cases title\ncase 'Reason Of Reject'\ncase Wrong\nopen TVQReason\nexpect title \"$title\"",
+         "expected: \"Wrong\"\n      seen: \"Reason Of Reject\""},
+        {"cases title\ncase 'Reason Of Reject'\ncase Wrong\nopen TVQReason\nexpect title \"$title\"",
+         "story.ks: the case title=\"Wrong\" failed"},
+        {"cases a\ncase 1\nonly 2\nexpect windows 1\nonly\nexpect windows 2", "story.ks:6: expect windows 2\n"},
+        {"cases a\ncase 1\nexpect title $b", "story.ks:3: the cases name no $b"},
     };
     const std::filesystem::path driver = std::filesystem::canonical("/proc/self/exe").replace_filename("korva-script");
     const ScratchFolder folder;

@@ -16,6 +16,9 @@
 #include "support/fresh_database.h"
 #include "support/scratch_folder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <limits>
@@ -155,15 +158,38 @@ private:
     std::string doing_;
 };
 
+/// As the globals keep the traces of a case, each case but a script's only one has a process of its own.
+bool playCase(const std::filesystem::path& file, const Play& play, const Options& options)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool played = Performance(options).play(file, play.steps);
+        std::exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    const bool passed =
+        child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!passed)
+        std::cerr << file.string() << ": the case " << play.name << " failed\n";
+    return passed;
+}
+
 } // namespace
 
 bool playScript(const std::filesystem::path& file, const Options& options)
 {
     try {
-        const std::vector<Step> steps = readScript(file);
+        const std::vector<Play> plays = readScript(file);
         if (!options.shots.empty())
             std::filesystem::create_directories(options.shots);
-        return Performance(options).play(file, steps);
+        if (plays.size() == 1)
+            return Performance(options).play(file, plays.front().steps);
+        bool passed = true;
+        for (const Play& play : plays)
+            passed = playCase(file, play, options) && passed;
+        return passed;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return false;

@@ -3,10 +3,13 @@
 #include "driver/failure.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace korva::script {
@@ -60,37 +63,142 @@ std::optional<std::string> nextLine(std::istream& input, int& linesRead)
     return whole;
 }
 
-void readSteps(const std::filesystem::path& file, const std::string& askedAt, int depth, std::vector<Step>& steps)
+std::string textOf(const std::filesystem::path& file, const std::string& askedAt)
 {
+    if (file == "-")
+        return {std::istreambuf_iterator(std::cin), {}};
     std::ifstream opened(file);
-    if (file != "-" && (!opened || std::filesystem::is_directory(file)))
+    if (!opened || std::filesystem::is_directory(file))
         throw Failure(askedAt + ": cannot read " + file.string());
-    if (depth > DeepestInclude)
-        throw Failure(askedAt + ": " + file.string() + " includes itself");
-    std::istream& input = file == "-" ? std::cin : opened;
-    if (file.extension() == ".sql")
-        return steps.push_back({askedAt, file.string(), {"sql", {std::istreambuf_iterator(input), {}}}});
+    return {std::istreambuf_iterator(opened), {}};
+}
 
+/// The names of a script's cases and the values of one of them.
+struct Case {
+    Words names;
+    Words values;
+};
+
+/// With each $NAME of the case replaced by its value.
+std::string filledIn(const std::string& line, const Case& values, const std::string& place)
+{
+    if (values.names.empty())
+        return line;
+    std::string filled;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] != '$') {
+            filled += line[at];
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+            ++end;
+        const std::string name = line.substr(at + 1, end - at - 1);
+        const auto found = std::ranges::find(values.names, name);
+        if (found == values.names.end())
+            throw Failure(place + ": the cases name no $" + name);
+        filled += values.values[found - values.names.begin()];
+        at = end - 1;
+    }
+    return filled;
+}
+
+bool namesCases(const Words& words)
+{
+    return !words.empty() && (words[0] == "cases" || words[0] == "case");
+}
+
+/// Whether the steps after an `only` line are the case's: those of the cases whose first value it names, or of all
+/// cases when it names none.
+bool isOwnPart(const Words& only, const Case& values, const std::string& place)
+{
+    if (values.values.empty())
+        throw Failure(place + ": only a script with cases has parts of its own for some");
+    return only.size() == 1 || std::ranges::find(only.begin() + 1, only.end(), values.values[0]) != only.end();
+}
+
+void readSteps(const std::filesystem::path& file, const std::string& text, const Case& values, int depth,
+               std::vector<Step>& steps)
+{
+    std::istringstream input(text);
+    bool ownPart = true;
+    for (int linesRead = 0;;) {
+        const std::string place = file.string() + ":" + std::to_string(linesRead + 1);
+        const std::optional<std::string> read = nextLine(input, linesRead);
+        if (!read)
+            return;
+        const std::string line = filledIn(*read, values, place);
+        Words words = line.starts_with("sql ") ? Words{"sql", line.substr(4)} : wordsOf(line, place);
+        const bool only = !words.empty() && words[0] == "only";
+        if ((namesCases(words) || only) && depth > 0)
+            throw Failure(place + ": only the script itself has cases");
+        if (only)
+            ownPart = isOwnPart(words, values, place);
+        if (only || !ownPart)
+            continue;
+        if (words.size() == 2 && words[0] == "include") {
+            const std::filesystem::path included = (file.parent_path() / words[1]).lexically_normal();
+            if (depth >= DeepestInclude)
+                throw Failure(place + ": " + included.string() + " includes itself");
+            const std::string includedText = textOf(included, place);
+            if (included.extension() == ".sql")
+                steps.push_back({place, included.string(), {"sql", includedText}});
+            else
+                readSteps(included, includedText, values, depth + 1, steps);
+        } else if (!words.empty() && !namesCases(words)) {
+            steps.push_back({place, line, std::move(words)});
+        }
+    }
+}
+
+/// The `cases` line of the script and each of its `case` lines; a script without them has one case of no names.
+std::vector<Case> casesOf(const std::filesystem::path& file, const std::string& text)
+{
+    Words names;
+    std::vector<Words> rows;
+    std::istringstream input(text);
     for (int linesRead = 0;;) {
         const std::string place = file.string() + ":" + std::to_string(linesRead + 1);
         const std::optional<std::string> line = nextLine(input, linesRead);
         if (!line)
-            return;
-        Words words = line->starts_with("sql ") ? Words{"sql", line->substr(4)} : wordsOf(*line, place);
-        if (words.size() == 2 && words[0] == "include")
-            readSteps((file.parent_path() / words[1]).lexically_normal(), place, depth + 1, steps);
-        else if (!words.empty())
-            steps.push_back({place, *line, std::move(words)});
+            break;
+        Words words = line->starts_with("sql ") ? Words{} : wordsOf(*line, place);
+        if (!namesCases(words))
+            continue;
+        const bool naming = words[0] == "cases";
+        words.erase(words.begin());
+        if (naming ? !names.empty() || words.empty() : words.size() != names.size())
+            throw Failure(place + ": a script names its cases once, and then gives each a value for every name");
+        if (naming)
+            names = std::move(words);
+        else
+            rows.push_back(std::move(words));
     }
+    if (!names.empty() && rows.empty())
+        throw Failure(file.string() + ": the cases are named, but there is none");
+    if (rows.empty())
+        return {{}};
+    std::vector<Case> cases;
+    for (Words& row : rows)
+        cases.push_back({names, std::move(row)});
+    return cases;
 }
 
 } // namespace
 
-std::vector<Step> readScript(const std::filesystem::path& file)
+std::vector<Play> readScript(const std::filesystem::path& file)
 {
-    std::vector<Step> steps;
-    readSteps(file, "korva-script", 0, steps);
-    return steps;
+    const std::string text = textOf(file, "korva-script");
+    if (file.extension() == ".sql")
+        return {{"", {{"korva-script", file.string(), {"sql", text}}}}};
+    std::vector<Play> plays;
+    for (const Case& each : casesOf(file, text)) {
+        Play& play = plays.emplace_back();
+        if (!each.names.empty())
+            play.name = each.names.front() + "=" + inQuotes(each.values.front());
+        readSteps(file, text, each, 0, play.steps);
+    }
+    return plays;
 }
 
 std::int64_t numberOf(const std::string& word)

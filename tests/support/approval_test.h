@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/document_approval.h"
+#include "platform/routines/approval.h"
 #include "platform/runtime/globals.h"
 #include "support/database_test.h"
 
@@ -31,10 +32,7 @@ protected:
                       {VQA2.Group_, rules.byGroups}});
     }
 
-    static void createRows(const Document& document)
-    {
-        descriptionOf(document.kind()).createApprovalRows(document.key(), "T");
-    }
+    static void createRows(const Document& document) { createApprovalRows(document, "T"); }
 
     /// "" when it was not refused.
     static std::string refusalOf(const ApprovalOutcome& outcome) { return outcome.refusal.value_or(Refusal{}).text; }

@@ -104,7 +104,6 @@ Condition KWBSQL1::conditions() const
     return master_->empty() ? Condition::never() : all && matches(ownLink_, master_->current()->valuesOf(masterLink_));
 }
 
-/// The column of the entry that the "Sort By:" list names; none without one.
 const Column* KWBSQL1::chosenSortField() const
 {
     const bool named = SortByChoice >= 0 && SortByChoice < std::ssize(sortByChoices_);
@@ -287,14 +286,14 @@ void KWBSQL1::FORCEHEADERCLICK(const Column& field)
     sortBy(field, sort_ == &field && direction_ == Direction::Ascending ? Direction::Descending : Direction::Ascending);
 }
 
-std::vector<SortChoice> KWBSQL1::sortChoices() const
+const std::vector<SortChoice>& KWBSQL1::offerSortBy()
 {
-    std::vector<SortChoice> choices = browse_.sortBy;
+    sortByChoices_ = browse_.sortBy;
     for (const ListColumn& each : browse_.columns) {
         if (each.trait == Sortable)
-            choices.push_back({each.view.header, *each.field});
+            sortByChoices_.push_back({each.view.header, *each.field});
     }
-    return choices;
+    return sortByChoices_;
 }
 
 const std::optional<Record>& KWBSQL1::current() const

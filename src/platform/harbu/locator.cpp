@@ -2,8 +2,7 @@
 
 namespace korva {
 
-KWBLOCMANAGER::KWBLOCMANAGER(KWBSQL1& list)
-    : sorted_(list), target_(&list), searched_(&list), choices_(list.sortChoices())
+KWBLOCMANAGER::KWBLOCMANAGER(KWBSQL1& list) : sorted_(list), target_(&list), searched_(&list)
 {
     share(list);
     entry.setTip("Enter search data and press tab...");
@@ -14,15 +13,18 @@ KWBLOCMANAGER::KWBLOCMANAGER(KWBSQL1& list)
         search();
     });
     add(entry, clearButton, Spacer{});
-    if (choices_.empty())
+    const std::vector<SortChoice>& choices = sorted_.offerSortBy();
+    if (choices.empty())
         return;
 
     std::vector<Item> SortByQueue;
-    for (const SortChoice& choice : choices_)
+    for (const SortChoice& choice : choices)
         SortByQueue.push_back({choice.caption, SortByQueue.size()});
     sortList_.setItems(std::move(SortByQueue));
-    sorted_.offerSortBy();
-    sortButton_.onAccepted([this] { sorted_.FORCEHEADERCLICK(*choices_[sorted_.SortByChoice].field); });
+    sortButton_.onAccepted([this] {
+        if (const Column* field = sorted_.chosenSortField())
+            sorted_.FORCEHEADERCLICK(*field);
+    });
     add(sortList_, sortButton_);
 }
 

@@ -3,36 +3,10 @@
 #include "platform/database/write.h"
 #include "platform/routines/document_descriptions.h"
 #include "platform/routines/triggers.h"
-#include "platform/schema/certificate.h"
-#include "platform/schema/inspection.h"
-#include "platform/schema/precalc.h"
 
 namespace korva {
 
 namespace {
-
-Document sheet(std::string_view laNo)
-{
-    return {DocumentKind::InspectionSheet, {laNo}};
-}
-
-Document certificate(int caNo)
-{
-    return {DocumentKind::Certificate, {caNo}};
-}
-
-Document preCalculation(std::string_view siteID, int sys, std::string_view code = "CPC")
-{
-    if (describedByApprovalCode(code).kind != DocumentKind::PreCalculation)
-        throw DatabaseError("The code \"" + std::string(code) + "\" is not that of pre-calculations.");
-    return {DocumentKind::PreCalculation, {siteID, sys}};
-}
-
-bool hasApprovals(const Document& document)
-{
-    const ApprovalTable& rows = document.tables().approvals;
-    return from(rows).where(document.rowsIn(rows) && isSet(rows.Approved)).any();
-}
 
 Record newRow(const Document& document, const Record& member)
 {
@@ -45,46 +19,6 @@ Record newRow(const Document& document, const Record& member)
     row.set(rows.ApproverID, member[VQA3.ApproverID]);
     row.set(rows.GroupNo, member[VQA3.GroupNo]);
     return row;
-}
-
-void createRows(const Document& document, std::string_view type)
-{
-    const ApprovalTable& rows = document.tables().approvals;
-    atomically([&] {
-        if (!document.holdHeader() || hasApprovals(document))
-            return;
-        deleteFrom(rows, document.rowsIn(rows));
-        const std::string set = from(MFTT).where(MFTT.TrType == type).value(MFTT.ApprovalSet);
-        for (const Record& member : from(VQA3).where(VQA3.ApprovalSet == set).rows())
-            insertInto(rows, newRow(document, member));
-    });
-}
-
-int characteristicsKey(const Document& document)
-{
-    const DocumentTables& tables = document.tables();
-    return from(tables.header)
-        .innerJoin(MFTT, MFTT.TrType == tables.type)
-        .innerJoin(VQA2, VQA2.ApprovalSet == MFTT.ApprovalSet)
-        .where(document.rowsIn(tables.header))
-        .value(VQA2.PK);
-}
-
-bool groupMayApprove(const Document& document, int group)
-{
-    return lowerGroupsAreSatisfied(approvalRules(characteristicsKey(document)), approversOf(document), group);
-}
-
-bool groupMayUnapprove(const Document& document, int group)
-{
-    return !higherGroupHasApproval(approversOf(document), group);
-}
-
-bool groupMayAct(const Document& document, int approverNo, int group)
-{
-    const ApprovalTable& rows = document.tables().approvals;
-    const bool approved = from(rows).where(document.rowsIn(rows) && rows.ApproverNo == approverNo).value(rows.Approved);
-    return approved ? groupMayUnapprove(document, group) : groupMayApprove(document, group);
 }
 
 /// An approval can only set the flag and its withdrawal only clear it, even when the set's rules have changed since.
@@ -139,60 +73,43 @@ ApprovalRules approvalRules(int characteristicsKey)
             .byGroups = (*row)[VQA2.Group_] != 0};
 }
 
-bool GETDETAILAPPROVED(std::string_view code, int numberKey, std::string_view textKey)
+bool hasApprovals(const Document& document)
 {
-    const DocumentDescription& description = describedByApprovalCode(code);
-    return hasApprovals({description.kind, description.keyOfCode(numberKey, textKey)});
+    const ApprovalTable& rows = document.tables().approvals;
+    return from(rows).where(document.rowsIn(rows) && isSet(rows.Approved)).any();
 }
 
-void DBA::MF_CreateINItemInspectSheetApproval(std::string_view laNo, std::string_view trType)
+void createApprovalRows(const Document& document, std::string_view type)
 {
-    createRows(sheet(laNo), trType);
+    const ApprovalTable& rows = document.tables().approvals;
+    atomically([&] {
+        if (!document.holdHeader() || hasApprovals(document))
+            return;
+        deleteFrom(rows, document.rowsIn(rows));
+        const std::string set = from(MFTT).where(MFTT.TrType == type).value(MFTT.ApprovalSet);
+        for (const Record& member : from(VQA3).where(VQA3.ApprovalSet == set).rows())
+            insertInto(rows, newRow(document, member));
+    });
 }
 
-void DBA::MF_CreateINItemCAHdrApproval(int caNo, std::string_view trType)
+int characteristicsKey(const Document& document)
 {
-    createRows(certificate(caNo), trType);
+    const DocumentTables& tables = document.tables();
+    return from(tables.header)
+        .innerJoin(MFTT, MFTT.TrType == tables.type)
+        .innerJoin(VQA2, VQA2.ApprovalSet == MFTT.ApprovalSet)
+        .where(document.rowsIn(tables.header))
+        .value(VQA2.PK);
 }
 
-void DBA::INCreate_CostPreCalcApproval(std::string_view siteID, int sys, std::string_view trType)
+bool groupMayApprove(const Document& document, int group)
 {
-    createRows(preCalculation(siteID, sys), trType);
+    return lowerGroupsAreSatisfied(approvalRules(characteristicsKey(document)), approversOf(document), group);
 }
 
-int DBA::MF_InSheetGetPK_Approval(std::string_view laNo)
+bool groupMayUnapprove(const Document& document, int group)
 {
-    return characteristicsKey(sheet(laNo));
-}
-
-int DBA::MF_INItemCAGetPK_Approval(int caNo)
-{
-    return characteristicsKey(certificate(caNo));
-}
-
-int DBA::GetPK_Approval(std::string_view siteID, int sys, std::string_view code)
-{
-    return characteristicsKey(preCalculation(siteID, sys, code));
-}
-
-bool DBA::MF_InSheet_AllowedToApprove(std::string_view laNo, int approverNo, int groupNo)
-{
-    return groupMayAct(sheet(laNo), approverNo, groupNo);
-}
-
-bool DBA::MF_INItemCA_AllowedToApprove(int caNo, int approverNo, int groupNo)
-{
-    return groupMayAct(certificate(caNo), approverNo, groupNo);
-}
-
-bool DBA::VQ_AllowedToApprove(std::string_view siteID, int sys, std::string_view code, int /*approverNo*/, int groupNo)
-{
-    return groupMayApprove(preCalculation(siteID, sys, code), groupNo);
-}
-
-bool DBA::VQ_AllowedToUnapprove(std::string_view siteID, int sys, std::string_view code, int groupNo)
-{
-    return groupMayUnapprove(preCalculation(siteID, sys, code), groupNo);
+    return !higherGroupHasApproval(approversOf(document), group);
 }
 
 } // namespace korva

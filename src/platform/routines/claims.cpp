@@ -1,6 +1,7 @@
 #include "platform/routines/claims.h"
 
 #include "platform/database/write.h"
+#include "platform/routines/approval.h"
 #include "platform/routines/document_descriptions.h"
 #include "platform/routines/exception_log.h"
 #include "platform/runtime/globals.h"
@@ -97,7 +98,7 @@ bool isEditedOnForm(const DocumentTables& tables, const Column& field)
 
 bool isApproved(const Document& document, const Record& header)
 {
-    return header[document.tables().approved] != 0 || descriptionOf(document.kind()).hasApprovals(document.key());
+    return header[document.tables().approved] != 0 || hasApprovals(document);
 }
 
 /// Inside a transaction: the document as the claim found it, and the claim ended.

@@ -19,7 +19,7 @@ Record holdOpenHeader(const Document& document, const std::string& item)
     const std::optional<Record> header = document.holdHeader();
     if (!header || (*header)[INPC.ItemID] != item)
         throw DatabaseError("The pre-calculation of item " + item + " no longer exists.");
-    if ((*header)[INPC.Approved] != 0 || GETDETAILAPPROVED("CPC", (*header)[INPC.Sys], (*header)[INPC.SiteID]))
+    if ((*header)[INPC.Approved] != 0 || hasApprovals(document))
         throw DatabaseError("An approved pre-calculation cannot be changed.");
     return *header;
 }

@@ -38,9 +38,9 @@ namespace {
 
 Condition printedHeaders(const DocumentDescription& description, const std::string& documentNumber, int documentKey)
 {
-    const DocumentPrinting& printing = description.printing;
-    const Condition byNumber = printing.markedByNumber ? printing.number == documentNumber : Condition();
-    const Condition byKey = printing.key ? *printing.key == documentKey : Condition();
+    const PrintedMark& mark = description.printMark;
+    const Condition byNumber = mark.markedByNumber ? mark.number == documentNumber : Condition();
+    const Condition byKey = mark.key ? *mark.key == documentKey : Condition();
     return byNumber && byKey;
 }
 

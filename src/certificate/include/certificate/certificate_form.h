@@ -18,12 +18,10 @@ public:
 private:
     void addStates();
     void addRequestLists();
-    void takeType();
     void PRIMEFIELDS() override;
-    Result PRIMEUPDATE() override;
     Result INIT() override;
     void afterReload() override;
-    Result TAKECOMPLETED() override;
+    Result requireFilled() override;
     void saveRecord() override;
 
     void addSourceRules();

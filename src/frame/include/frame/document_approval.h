@@ -12,6 +12,11 @@ struct Refusal {
     std::string caption = "Warning";
 };
 
+/// A refusal of access for that reason, in the words with which every refusal of a document's approval begins.
+[[nodiscard]] Refusal accessDenied(std::string_view reason, Icon icon = Icon::Warning);
+/// In a message box.
+void show(const Refusal& refusal);
+
 /// Sees the document's header as the database has it now. It runs inside the operation's transaction, so it shows no
 /// message, and whatever it wrote is undone when it refuses.
 using DocumentCheck = std::function<std::optional<Refusal>(const Record& header)>;
@@ -98,7 +103,7 @@ private:
     ApprovalOutcome logged(Transaction& transaction, ApprovalOutcome::LogLine line) const;
 
     Document document_;
-    const DocumentDescription& description_;
+    const DocumentHandling& handling_;
     ApprovalChecks checks_;
 };
 

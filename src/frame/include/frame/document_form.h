@@ -8,12 +8,26 @@
 
 namespace korva {
 
+/// In what a kind's form differs from the others.
+struct DocumentFormOptions {
+    /// A new document is stored as soon as the form opens, so that its lines have a key to refer to.
+    bool storedAtOnce = false;
+    /// OK gives a new document the next number of its type before it saves, unless the type has the user type it. A
+    /// form that numbers its document earlier calls numberUnlessTyped itself.
+    bool numberedOnSaving = true;
+    /// What the number entry becomes while the chosen type has the number issued; typed numbers it requires.
+    States issuedNumber = ReadOnly | Skip;
+    /// Whether a number typed under another type is dropped then.
+    bool dropsTypedNumber = false;
+    ApprovalChecks checks;
+};
+
 /// The form puts `type` and `Tab{"Approval", approvals}` into its layout. Its overrides of the hooks call these.
 ///
 /// Only changed fields are ever written, and no form changes Approved, Void_ or Printed: what others did to them stays.
 class DocumentForm : public UpdateForm {
 protected:
-    DocumentForm(DocumentKind kind, std::string title, ApprovalChecks checks = {});
+    DocumentForm(DocumentKind kind, std::string title, DocumentFormOptions options = {});
 
     /// By the key it was last read or stored with.
     [[nodiscard]] Document document() const;
@@ -27,11 +41,13 @@ protected:
     /// Has the default date of a new document accepted as soon as the user comes to the entry.
     void acceptDefaultOnEntering(Entry& date);
 
-    /// Whether the chosen type has the user type the number. Asks the database.
-    [[nodiscard]] bool numbersManually() const;
-    /// Stores the document under the next number of its type and period. When none is issued it throws, and the
-    /// document keeps the number it had.
-    void issueNumber();
+    /// Has the number entry follow the numbering of each type chosen, as the options say.
+    void numberAsTypeSays(Entry& number);
+    /// Whether the type last chosen has the user type the number.
+    [[nodiscard]] bool numberedByHand() const { return numberedByHand_; }
+    /// Unless the chosen type has the user type the number, stores the document under the next number of its type and
+    /// period. When none is issued it throws, and the document keeps the number it had.
+    void numberUnlessTyped();
 
     /// As inTransaction, but it throws DocumentLocked when someone else has approved or voided the document; the form
     /// then drops its edits and shows the document as it is. The first write claims the document for this form until
@@ -48,10 +64,15 @@ protected:
     Result PRIMEUPDATE() override;
     /// Reads the state, and for a change the characteristics.
     Result INIT() override;
-    /// Stores the document, stamps a changed one and its lines, and gives one that is not locked its approval rows.
+    /// Numbers a new document as the options say, stores it, stamps a changed one and its lines, and gives one that is
+    /// not locked its approval rows.
     void saveRecord() override;
-    /// OK: saves, and ends the form's claim on the document in the same transaction.
+    /// OK: requires a type and whatever else the kind requires, saves, and ends the form's claim on the document in
+    /// the same transaction.
     Result TAKECOMPLETED() override;
+    /// What OK requires beyond the type, among the entries that the user cannot edit just now too: the first that is
+    /// missing is selected.
+    virtual Result requireFilled() { return ResultContinue; }
     /// Logs the save of a kind whose saves are logged, with the number it was stored under, and ends the claim.
     void recordSaving() override;
     Result confirmDelete() override;
@@ -72,6 +93,8 @@ private:
     using UpdateForm::storeRecord;
 
     [[nodiscard]] Query offeredTypes() const;
+    [[nodiscard]] bool numbersManually() const;
+    void issueNumber();
     [[nodiscard]] bool hasEdits() const;
     [[nodiscard]] bool mayDelete() const;
     [[nodiscard]] static Result refuseDeletion();
@@ -81,8 +104,9 @@ private:
 
     DocumentKind kind_;
     const DocumentTables& tables_;
-    ApprovalChecks checks_;
+    DocumentFormOptions options_;
     DocumentState state_;
+    bool numberedByHand_ = false;
     std::optional<DocumentClaimant> claimant_;
     bool outdated_ = false;
     Date lastDateInPeriod_;

@@ -22,14 +22,13 @@ private:
     void PRIMEFIELDS() override;
     Result INIT() override;
     void OPEN() override;
-    Result TAKECOMPLETED() override;
+    Result requireFilled() override;
     void refreshFromReceipt();
     void describeSupplierAndItem();
     [[nodiscard]] Query offeredUnits() const;
     void convertQuantity();
 
     void addReceiptRules();
-    void takeType();
     Result checkNumber();
     Result requireNumber();
     Result requireReceipt();
@@ -42,8 +41,7 @@ private:
     ReceivedGoods received;
     std::string supplierName;
     std::string itemName;
-    bool numberedByHand = false; ///< of a new sheet only
-    bool lineRefused = false;    ///< the header may now hold parts of a receipt line that the sheet did not get
+    bool lineRefused = false; ///< the header may now hold parts of a receipt line that the sheet did not get
     bool wasLocked = false;
 
     Entry date{"Date:", INIIS.Date_, "@d6-", Required};

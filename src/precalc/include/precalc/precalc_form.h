@@ -23,11 +23,9 @@ private:
     void addRights();
     void addStates();
     void PRIMEFIELDS() override;
-    Result PRIMEUPDATE() override;
     Result INIT() override;
     Result requireApplied();
     Result TAKECOMPLETED() override;
-    void saveRecord() override;
     void KILL() override;
 
     void addHeaderRules();

@@ -74,11 +74,13 @@ public:
     void sortBy(const Column& field, Direction direction = Direction::Ascending);
     /// Sorts by the field, in reverse when it was sorted by it.
     void FORCEHEADERCLICK(const Column& field);
-    [[nodiscard]] std::vector<SortChoice> sortChoices() const;
-    /// For a search line with a "Sort By:" list, which names the entry SortByChoice of sortChoices(). The list opens
-    /// in the order of the entry named, a search looks in its column, and a sort by another of them names that one.
-    void offerSortBy() { sortByChoices_ = sortChoices(); }
+    /// For a search line with a "Sort By:" list, which names the entry SortByChoice of these; none for a list without
+    /// sortable columns. The list opens in the order of the entry named, a search looks in its column, and a sort by
+    /// another of them names that one.
+    const std::vector<SortChoice>& offerSortBy();
     int SortByChoice = 0;
+    /// The column of the entry that the "Sort By:" list names; none without one.
+    [[nodiscard]] const Column* chosenSortField() const;
 
     /// Reads the rows again, staying on the current one or, when that is gone, where it was.
     void RESET();
@@ -134,7 +136,6 @@ private:
     [[nodiscard]] Condition conditions() const;
     [[nodiscard]] Condition searchCondition() const;
     [[nodiscard]] const Column* searchField() const;
-    [[nodiscard]] const Column* chosenSortField() const;
     /// The entry of the "Sort By:" list for that column; -1 for none.
     [[nodiscard]] int sortByChoiceOf(const Column* field) const;
     void agreeWithSortBy();

@@ -24,7 +24,6 @@ private:
     KWBSQL1& sorted_;
     KWBSQL1* target_;
     KWBSQL1* searched_;
-    std::vector<SortChoice> choices_;
     DropList sortList_{"Sort By:", sorted_.SortByChoice};
     Button sortButton_{"", Icon::Sort, Normal, "Click again for reverse sorting,\nwithout changing the sort by."};
 };
