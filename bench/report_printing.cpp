@@ -226,9 +226,7 @@ const Ratio ratios[] = {
     // A sheet's page holds about 18 cells a test against a certificate's 5, which Qt reads and draws one by one: laid
     // out once, it still costs some 3.3 times as much. What holds it here is that nothing lays it out twice again.
     {"inspectionSheetPdf/1000", "certificatePdf/1000", 4},
-    // Run by itself it takes some 3.4 times its text on both engines; after all the benchmarks before it, SQLite's
-    // takes some 4.4, which what the earlier ones left in the heap accounts for. The aim stays at 4.
-    {"preCalculationText/100000", "preCalculationText/100000", 4.5, "grownMB", "textMB"},
+    {"preCalculationText/100000", "preCalculationText/100000", 4, "grownMB", "textMB"},
 };
 
 } // namespace

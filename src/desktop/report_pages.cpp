@@ -130,12 +130,10 @@ void tablesWithin(QTextFrame& frame, std::vector<QTextTable*>& tables)
 }
 
 /// After a change of format, Qt lays out anew only the part of the document that it thinks was changed, and may
-/// lose the lines of what comes after a table.
+/// lose the lines of what comes after a table: the whole document is laid out again, once.
 void layOutAnew(QTextDocument& document)
 {
-    const QSizeF page = document.pageSize();
-    document.setPageSize({});
-    document.setPageSize(page);
+    document.markContentsDirty(0, document.characterCount());
 }
 
 /// Each move can cut a row further on, or a row of the table around, so this goes on until nothing moves. A row
@@ -193,8 +191,9 @@ public:
         document_.setUseDesignMetrics(true);
         document_.setDefaultFont(reportFont());
         document_.setDocumentMargin(0);
-        document_.setHtml(html);
+        // The page's size first, so that the text is laid out once, on the page it is printed on.
         document_.setPageSize(body);
+        document_.setHtml(html);
         std::vector<QTextTable*> tables;
         tablesWithin(*document_.rootFrame(), tables);
         if (keep == Keep::RowsOfInnerTables)

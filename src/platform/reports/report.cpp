@@ -7,6 +7,8 @@
 
 #include <kainjow/mustache.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -96,41 +98,59 @@ std::size_t printedSize(const Value& value)
     return escapedSize(std::holds_alternative<Date>(value.content()) ? format(value, "@d6-") : value.text());
 }
 
-/// A query's rows as the database gave them. The layout sees each as a mark, one small value, and asks for the values
-/// of its columns only as it puts them out; so a long report holds no more than its rows while it is filled, where a
-/// whole object of values for each would take many times their size.
+/// A query's rows, each value as the layout prints it, in one text. The layout sees each row as a mark, one small
+/// value, and asks for the values of its columns only as it puts them out. The rows that the database gave are let go
+/// one by one as they are read: a value of its own for each would take several times what the report prints.
 class Rows {
 public:
-    explicit Rows(ResultSet result) : result_(std::move(result))
+    explicit Rows(ResultSet result) : count_(result.rows.size()), width_(result.names.size())
     {
         // A column may carry a picture in its name: "Qty @n-25.4".
-        for (std::size_t column = 0; column < result_.names.size(); ++column) {
-            const std::string& heading = result_.names[column];
+        std::vector<std::optional<Picture>> pictures(width_);
+        for (std::size_t column = 0; column < width_; ++column) {
+            const std::string& heading = result.names[column];
             const auto at = heading.find('@');
-            const auto picture = at == std::string::npos ? std::nullopt : std::optional(Picture(heading.substr(at)));
-            columns_.try_emplace(lowerCase(trimmed(heading.substr(0, at))), column, picture);
+            if (at != std::string::npos)
+                pictures[column] = Picture(heading.substr(at));
+            columns_.try_emplace(lowerCase(trimmed(heading.substr(0, at))), column);
         }
+        // What each column prints at most: a number's or a date's picture its width, else the longest value.
+        longest_.resize(width_);
+        for (std::size_t column = 0; column < width_; ++column)
+            if (pictures[column] && pictures[column]->kind() != Kind::Text)
+                longest_[column] = static_cast<std::size_t>(pictures[column]->width()) + 2;
+        ends_.reserve(count_ * width_ + 1);
+        ends_.push_back(0);
+        for (std::vector<Value>& row : result.rows) {
+            for (std::size_t column = 0; column < width_; ++column) {
+                const Value& value = row[column];
+                const std::optional<Picture>& picture = pictures[column];
+                if (!picture || picture->kind() == Kind::Text)
+                    longest_[column] = std::max(longest_[column], printedSize(value));
+                // A blank value prints nothing, and any other prints something: none is kept of a blank one.
+                const Value printed = picture ? Value(trimmed(picture->format(value))) : Value();
+                const Value& shownValue = picture ? printed : value;
+                if (!shownValue.isBlank())
+                    texts_ += std::holds_alternative<Date>(shownValue.content()) ? format(shownValue, "@d6-")
+                                                                                 : shownValue.text();
+                ends_.push_back(texts_.size());
+            }
+            std::vector<Value>().swap(row);
+        }
+        texts_.shrink_to_fit();
     }
 
-    /// Notes what each column prints at most: a number's or a date's picture its width, else the longest value.
+    /// Notes what each column prints at most.
     void measure(Extent& extent) const
     {
-        for (const auto& [name, column] : columns_) {
-            const auto& [index, picture] = column;
-            std::size_t longest = 0;
-            if (picture && picture->kind() != Kind::Text)
-                longest = static_cast<std::size_t>(picture->width()) + 2;
-            else
-                for (const std::vector<Value>& row : result_.rows)
-                    longest = std::max(longest, printedSize(row[index]));
-            extent.note(name, longest);
-        }
+        for (const auto& [name, column] : columns_)
+            extent.note(name, longest_[column]);
     }
 
-    [[nodiscard]] std::size_t count() const { return result_.rows.size(); }
+    [[nodiscard]] std::size_t count() const { return count_; }
 
     /// As many marks as rows, to stand in the layout's values.
-    [[nodiscard]] mustache::data marks() const { return mustache::list(result_.rows.size(), mustache::data(true)); }
+    [[nodiscard]] mustache::data marks() const { return mustache::list(count_, mustache::data(true)); }
 
     /// The marks as they stand in the layout's values, for `of` to know them.
     void markedBy(const mustache::list& marks) { marks_ = marks.empty() ? nullptr : marks.data(); }
@@ -138,7 +158,7 @@ public:
     /// The row of the mark, if it is one of these.
     [[nodiscard]] std::optional<std::size_t> rowOf(const mustache::data* mark) const
     {
-        if (marks_ == nullptr || std::less<>()(mark, marks_) || !std::less<>()(mark, marks_ + result_.rows.size()))
+        if (marks_ == nullptr || std::less<>()(mark, marks_) || !std::less<>()(mark, marks_ + count_))
             return std::nullopt;
         return static_cast<std::size_t>(mark - marks_);
     }
@@ -149,14 +169,19 @@ public:
         const auto column = columns_.find(name);
         if (column == columns_.end())
             return std::nullopt;
-        const auto& [index, picture] = column->second;
-        const Value& value = result_.rows[row][index];
-        return shown(picture ? Value(trimmed(picture->format(value))) : value);
+        const std::size_t cell = row * width_ + column->second;
+        if (ends_[cell] == ends_[cell + 1])
+            return mustache::data(false);
+        return mustache::data(texts_.substr(ends_[cell], ends_[cell + 1] - ends_[cell]));
     }
 
 private:
-    ResultSet result_;
-    std::map<std::string, std::pair<std::size_t, std::optional<Picture>>, std::less<>> columns_;
+    std::size_t count_;
+    std::size_t width_;
+    std::map<std::string, std::size_t, std::less<>> columns_;
+    std::vector<std::size_t> longest_; ///< of each column
+    std::string texts_;                ///< of all values, row after row
+    std::vector<std::size_t> ends_;    ///< of each value in `texts_`, after a 0
     const mustache::data* marks_ = nullptr;
 };
 
@@ -547,6 +572,10 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
             }
         }
     }
+    // The values that the database gave for the rows are free now, but stay with the process until it gives them
+    // back; the text would otherwise be made on top of them.
+    malloc_trim(0);
+
     // A later query of the same name stands in the values in place of the earlier.
     std::set<std::string> seen;
     for (std::size_t query = rows.size(); query-- > 0;)
