@@ -18,7 +18,7 @@ public:
     virtual ResultSet execute(const Sql& statement) = 0;
     virtual void executeScript(const std::string& statements) = 0;
     /// See korva::insertEach.
-    virtual void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) = 0;
+    virtual void insertEach(const std::string& into, std::size_t width, const RowSlices& next) = 0;
     /// The statements that start an outermost transaction.
     [[nodiscard]] virtual std::string begin(Transaction::Access access) const = 0;
     /// Ends an outermost transaction, if the engine has not done so itself.
