@@ -128,10 +128,8 @@ BENCHMARK(openDetail)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(5)->UseRe
 BENCHMARK(bareResultInsert)->Iterations(1)->Repetitions(5)->UseRealTime();
 BENCHMARK(engineResultCopy)->Iterations(1)->Repetitions(5)->UseRealTime();
 
-// Against the engine's own copy the aim is 2; on SQLite, reading the structure and making the rows still take more than
-// writing them.
 const Ratio ratios[] = {
-    {"simulateCost/100000", "bareResultInsert", 3},    {"simulateCost/100000", "engineResultCopy", 3},
+    {"simulateCost/100000", "bareResultInsert", 2},    {"simulateCost/100000", "engineResultCopy", 2},
     {"simulateCost/100000", "simulateCost/10000", 12}, {"openDetail/100000", "openDetail/10000", 12},
     {"openDetail/100000", "simulateCost/100000", 2},
 };

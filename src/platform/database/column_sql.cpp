@@ -170,10 +170,10 @@ Value comparableWith(const Column& column, const Value& value)
     return value;
 }
 
-Value parameterFor(const Column& column, const Value& value)
+Value parameterFor(const Column& column, Value value)
 {
     // SQLite keeps and compares decimals as text, and PostgreSQL gives a text the column's type.
-    return column.type().kind == Kind::Decimal ? Value(value.text()) : value;
+    return column.type().kind == Kind::Decimal ? Value(value.text()) : std::move(value);
 }
 
 Value readFrom(const Column& column, Value answered)

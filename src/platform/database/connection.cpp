@@ -111,9 +111,9 @@ public:
         guarded(statements, [&](Driver& driver) { driver.executeScript(statements); });
     }
 
-    void insertEach(const std::string& into, std::size_t width, std::span<const Value> values)
+    void insertEach(const std::string& into, std::size_t width, const RowSlices& next)
     {
-        guarded("INSERT INTO " + into + " VALUES ...", [&](Driver& driver) { driver.insertEach(into, width, values); });
+        guarded("INSERT INTO " + into + " VALUES ...", [&](Driver& driver) { driver.insertEach(into, width, next); });
     }
 
     /// Answers how many transactions are open around the new one.
@@ -404,12 +404,16 @@ void executeScript(const std::string& statements)
     connection().executeScript(statements);
 }
 
-void insertEach(const std::string& into, std::size_t width, std::span<const Value> values)
+void insertEach(const std::string& into, std::size_t width, const RowSlices& next)
 {
-    if (width == 0 || values.size() % width != 0)
+    if (width == 0)
         throw std::logic_error("The values are not whole rows of " + into);
-    if (!values.empty())
-        connection().insertEach(into, width, values);
+    connection().insertEach(into, width, [&] {
+        const std::span<const Value> values = next();
+        if (values.size() % width != 0)
+            throw std::logic_error("The values are not whole rows of " + into);
+        return values;
+    });
 }
 
 std::string quotedIdentifier(std::string_view name)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <exception>
 
 namespace korva {
 
@@ -230,31 +231,43 @@ public:
     }
 
     /// By COPY, which the server parses and writes several times as fast as it runs inserts.
-    void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) override
+    void insertEach(const std::string& into, std::size_t width, const RowSlices& next) override
     {
         PGconn* connection = connection_.get();
         const Result started(PQexec(connection, ("COPY " + into + " FROM STDIN").c_str()), PQclear);
         if (PQresultStatus(started.get()) != PGRES_COPY_IN)
             throw errorOf(started.get());
+        // The server writes what it has been sent while the rest is being made.
         constexpr std::size_t Chunk = 1 << 16;
         std::string data;
         bool sent = true;
-        for (std::size_t place = 0; place < values.size() && sent; ++place) {
-            if (bindsAsNull(values[place]))
-                data += "\\N";
-            else
-                appendCopyField(data, textOf(values[place]));
-            data += (place + 1) % width == 0 ? '\n' : '\t';
-            if (data.size() >= Chunk || place + 1 == values.size()) {
-                sent = PQputCopyData(connection, data.data(), static_cast<int>(data.size())) == 1;
-                data.clear();
+        std::exception_ptr unmade;
+        try {
+            for (std::span<const Value> values = next(); !values.empty() && sent; values = next()) {
+                for (std::size_t place = 0; place < values.size() && sent; ++place) {
+                    if (bindsAsNull(values[place]))
+                        data += "\\N";
+                    else
+                        appendCopyField(data, textOf(values[place]));
+                    data += (place + 1) % width == 0 ? '\n' : '\t';
+                    if (data.size() >= Chunk) {
+                        sent = PQputCopyData(connection, data.data(), static_cast<int>(data.size())) == 1;
+                        data.clear();
+                    }
+                }
             }
+            if (sent && !data.empty())
+                sent = PQputCopyData(connection, data.data(), static_cast<int>(data.size())) == 1;
+        } catch (...) {
+            unmade = std::current_exception();
         }
-        PQputCopyEnd(connection, sent ? nullptr : "the rows could not be sent");
-        PGresult* ended = PQgetResult(connection);
+        PQputCopyEnd(connection, unmade ? "the rows could not be made" : sent ? nullptr : "the rows could not be sent");
+        Result ended(PQgetResult(connection), PQclear);
         while (PGresult* more = PQgetResult(connection))
             PQclear(more);
-        checked(ended);
+        if (unmade)
+            std::rethrow_exception(unmade);
+        checked(ended.release());
     }
 
     std::string begin(TransactionAccess::Access access) const override

@@ -122,7 +122,8 @@ int stopWhenDue(void* bound)
     return std::chrono::steady_clock::now() >= due ? 1 : 0;
 }
 
-int bindValue(sqlite3_stmt* statement, int place, const Value& value)
+/// A value that `lasting` keeps in place until the statement has run is bound where it stands, without a copy.
+int bindValue(sqlite3_stmt* statement, int place, const Value& value, bool lasting = false)
 {
     if (bindsAsNull(value))
         return sqlite3_bind_null(statement, place);
@@ -140,7 +141,8 @@ int bindValue(sqlite3_stmt* statement, int place, const Value& value)
     // Most texts are ASCII without a zero, which is valid as it stands.
     if (const auto* plain = std::get_if<std::string>(&value.content());
         plain && std::ranges::all_of(*plain, [](char byte) { return byte > 0; }))
-        return sqlite3_bind_text64(statement, place, plain->data(), plain->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, place, plain->data(), plain->size(),
+                                   lasting ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8);
     const std::string text = validUtf8(value.text());
     return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -203,30 +205,30 @@ public:
         return run(statement);
     }
 
-    /// Many rows to a statement, as each run of one costs about as much as writing a row; what is left over one by one.
-    void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) override
+    /// Many rows to a statement, as each run of one costs about as much as writing a row; what is left of a slice one
+    /// by one. A slice stays in place while its rows are written, so its texts are bound without a copy.
+    void insertEach(const std::string& into, std::size_t width, const RowSlices& next) override
     {
         keepFromDamage();
-        const std::size_t rows = values.size() / width;
         const std::size_t manyRows =
             std::max<std::size_t>(1, std::min<std::size_t>(RowsPerInsert, ValuesPerInsert / width));
         startClock();
-        std::size_t start = 0;
-        for (const std::size_t rowsEach : {manyRows, std::size_t{1}}) {
-            if ((rows - start / width) < rowsEach)
-                continue;
-            std::string tuples;
-            for (std::size_t row = 0; row < rowsEach; ++row)
-                tuples += (row == 0 ? "(" : ", (") + placeholders(width) + ')';
-            sqlite3_stmt* statement = prepared("INSERT INTO " + into + " VALUES " + tuples);
-            if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement), width * rowsEach))
-                throw DatabaseError("The statement does not have one placeholder for each value: INSERT INTO " + into);
-            for (; values.size() - start >= width * rowsEach; start += width * rowsEach) {
-                const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(statement, sqlite3_reset);
-                for (std::size_t place = 0; place < width * rowsEach; ++place)
-                    check(bindValue(statement, static_cast<int>(place) + 1, values[start + place]));
-                if (const int step = sqlite3_step(statement); step != SQLITE_DONE)
-                    check(step == SQLITE_ROW ? SQLITE_MISUSE : step);
+        for (std::span<const Value> values = next(); !values.empty(); values = next()) {
+            std::size_t start = 0;
+            for (const std::size_t rowsEach : {manyRows, std::size_t{1}}) {
+                if (values.size() - start < width * rowsEach)
+                    continue;
+                sqlite3_stmt* statement = insertStatement(into, width, rowsEach);
+                // No binding outlives its slice.
+                const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_clear_bindings)> bound(statement,
+                                                                                             sqlite3_clear_bindings);
+                for (; values.size() - start >= width * rowsEach; start += width * rowsEach) {
+                    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(statement, sqlite3_reset);
+                    for (std::size_t place = 0; place < width * rowsEach; ++place)
+                        check(bindValue(statement, static_cast<int>(place) + 1, values[start + place], true));
+                    if (const int step = sqlite3_step(statement); step != SQLITE_DONE)
+                        check(step == SQLITE_ROW ? SQLITE_MISUSE : step);
+                }
             }
         }
     }
@@ -312,6 +314,17 @@ private:
             throw DatabaseError("Exactly one statement is expected: " + text);
         statements_.makeRoom();
         return statements_.add(text, std::move(statement)).get();
+    }
+
+    sqlite3_stmt* insertStatement(const std::string& into, std::size_t width, std::size_t rows)
+    {
+        std::string tuples;
+        for (std::size_t row = 0; row < rows; ++row)
+            tuples += (row == 0 ? "(" : ", (") + placeholders(width) + ')';
+        sqlite3_stmt* statement = prepared("INSERT INTO " + into + " VALUES " + tuples);
+        if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement), width * rows))
+            throw DatabaseError("The statement does not have one placeholder for each value: INSERT INTO " + into);
+        return statement;
     }
 
     ResultSet run(sqlite3_stmt* statement) const

@@ -5,6 +5,8 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
 
 namespace korva {
 
@@ -64,14 +66,20 @@ void fireTriggers(const Table& table, const Record* before, const Record* after)
     }
 }
 
-Value storedParameter(const Column& column, const Value& value)
+/// `blankAsNull` is storesBlankAsNull(column), which a caller of many rows finds once.
+Value storedParameter(const Column& column, Value value, bool blankAsNull)
 {
-    if (!value.isBlank() || !storesBlankAsNull(column))
-        return parameterFor(column, value);
+    if (!blankAsNull || !value.isBlank())
+        return parameterFor(column, std::move(value));
     if (isInPrimaryKey(column))
         throw DatabaseError(std::string(column.name()) + " must be filled in: it is part of the key of "
                             + std::string(column.table().name()) + '.');
     return {};
+}
+
+Value storedParameter(const Column& column, const Value& value)
+{
+    return storedParameter(column, value, storesBlankAsNull(column));
 }
 
 /// Runs a write in a transaction of its own, so that the reason for a refusal can be looked for afterwards.
@@ -101,38 +109,85 @@ void insertRows(const Table& table, std::span<const Record> rows)
         table, [&] { execute(sql); }, [&](const DatabaseError& error) { return missingParent(error, table, rows); });
 }
 
-/// Without triggers, in slices of rows that are bound one after the other to a single statement.
+/// Fills the parameters of `count` rows from the row `start` on, in the order of the table's columns.
+using SliceMaker = std::function<void(std::size_t start, std::size_t count, std::span<Value> parameters)>;
+
+/// Without triggers, in one statement that takes the rows a slice at a time, so that few are held at once. While the
+/// engine writes one slice, another thread makes the next. `explainRelation` words a refusal for a missing parent.
+template <typename ExplainRelation>
+void insertInBulk(const Table& table, std::size_t rows, const SliceMaker& make, ExplainRelation explainRelation)
+{
+    if (rows == 0)
+        return;
+    constexpr std::size_t SliceValues = 1 << 16;
+    const std::size_t width = table.columns().size();
+    const std::size_t sliceRows = std::max<std::size_t>(1, SliceValues / width);
+    std::array<std::vector<Value>, 2> slices;
+    std::size_t made = 0;
+    std::size_t turn = 0;
+    const auto startMaking = [&](std::vector<Value>& slice) {
+        const std::size_t start = made;
+        const std::size_t count = std::min(sliceRows, rows - start);
+        made += count;
+        // The first is made at once: a thread would only delay the rows of a small insert.
+        return std::async(start == 0 ? std::launch::deferred : std::launch::async,
+                          [&make, &slice, start, count, width] {
+                              slice.resize(count * width);
+                              make(start, count, slice);
+                          });
+    };
+    // Declared after the slices, so that a slice being made is finished before they go.
+    std::future<void> making = startMaking(slices[turn]);
+    const auto next = [&]() -> std::span<const Value> {
+        if (!making.valid())
+            return {};
+        making.get();
+        const std::vector<Value>& ready = slices[turn];
+        turn ^= 1;
+        if (made < rows)
+            making = startMaking(slices[turn]);
+        return ready;
+    };
+    runWrite(
+        table, [&] { insertEach(sqlName(table) + " (" + nameList(table.columns()) + ')', width, next); },
+        [&](const DatabaseError& error) {
+            if (making.valid())
+                making.wait();
+            return explainRelation(error);
+        });
+}
+
+/// For each column of the table, whether it stores a blank as null.
+std::vector<bool> blanksAsNull(const Table& table)
+{
+    std::vector<bool> asNull;
+    for (const ColumnRef column : table.columns())
+        asNull.push_back(storesBlankAsNull(*column));
+    return asNull;
+}
+
 void insertInBulk(const Table& table, const std::vector<Record>& rows)
 {
-    constexpr std::size_t SliceValues = 1 << 16;
     const Columns& columns = table.columns();
-    const std::string into = sqlName(table) + " (" + nameList(columns) + ')';
-    const std::size_t sliceRows = std::max<std::size_t>(1, SliceValues / columns.size());
-    std::vector<Value> values;
-    Transaction transaction;
-    for (std::size_t start = 0; start < rows.size(); start += sliceRows) {
-        const std::span<const Record> slice(rows.begin() + start, std::min(sliceRows, rows.size() - start));
-        values.clear();
-        values.reserve(slice.size() * columns.size());
-        for (const Record& row : slice) {
+    const std::vector<bool> asNull = blanksAsNull(table);
+    const auto make = [&](std::size_t start, std::size_t count, std::span<Value> parameters) {
+        auto parameter = parameters.begin();
+        for (const Record& row : std::span(rows).subspan(start, count)) {
             // A record of the table itself holds every column in its place.
             std::optional<Record> whole;
             if (&row.columns() != &columns)
                 whole = asRowOf(table, row);
             const std::vector<Value>& given = whole ? whole->values() : row.values();
             for (std::size_t place = 0; place < columns.size(); ++place)
-                values.push_back(storedParameter(*columns[place], given[place]));
+                *parameter++ = storedParameter(*columns[place], given[place], asNull[place]);
         }
-        runWrite(
-            table, [&] { insertEach(into, columns.size(), values); },
-            [&](const DatabaseError& error) {
-                std::vector<Record> whole;
-                for (const Record& row : slice)
-                    whole.push_back(asRowOf(table, row));
-                return missingParent(error, table, whole);
-            });
-    }
-    transaction.commit();
+    };
+    insertInBulk(table, rows.size(), make, [&](const DatabaseError& error) {
+        std::vector<Record> whole;
+        for (const Record& row : rows)
+            whole.push_back(asRowOf(table, row));
+        return missingParent(error, table, whole);
+    });
 }
 
 const Column& sameNamed(const Table& table, const Column& column)
@@ -230,6 +285,35 @@ Record insertInto(const Table& table, Record row)
 Record insertInto(const Table& table, const Assignments& values)
 {
     return insertInto(table, withValues(table, Record(table), values));
+}
+
+void insertMade(const Table& table, std::size_t rows, const RowMaker& make)
+{
+    if (hasTriggers(table))
+        throw std::logic_error("Rows are made in bulk only for tables without triggers of the program");
+    const Columns& columns = table.columns();
+    const std::vector<bool> asNull = blanksAsNull(table);
+    const auto fill = [&](std::size_t start, std::size_t count, std::span<Value> parameters) {
+        for (std::size_t row = 0; row < count; ++row) {
+            const std::span<Value> values = parameters.subspan(row * columns.size(), columns.size());
+            make(start + row, values);
+            for (std::size_t place = 0; place < columns.size(); ++place) {
+                const Column& column = *columns[place];
+                values[place] = storedParameter(column, values[place].storedAs(column.type()), asNull[place]);
+            }
+        }
+    };
+    insertInBulk(table, rows, fill, [&](const DatabaseError& error) {
+        std::vector<Record> made;
+        std::vector<Value> values(columns.size());
+        for (std::size_t row = 0; row < rows; ++row) {
+            make(row, values);
+            Record& record = made.emplace_back(table);
+            for (std::size_t place = 0; place < columns.size(); ++place)
+                record.set(*columns[place], values[place]);
+        }
+        return missingParent(error, table, made);
+    });
 }
 
 void insertAll(const Table& table, const std::vector<Record>& rows)

@@ -34,7 +34,10 @@ Items loadBills(Structure& structure, const Items& parents, int bill)
     Items children;
     std::string parent;
     std::vector<BillRow>* rows = nullptr; // of `parent`, whose rows mostly follow each other
-    for (const Record& row : from(MFB).where(MFB.BomID == bill && isAmong(MFB.Parent, parents)).rows()) {
+    const Columns columns{MFB.Parent,     MFB.Seq,    MFB.Child,          MFB.QtyPer,      MFB.ScrapFactor,
+                          MFB.ScrapFixed, MFB.SiteID, MFB.Date_Effective, MFB.Date_Expired};
+    for (const Record& row :
+         from(MFB).where(MFB.BomID == bill && isAmong(MFB.Parent, parents)).select(columns).rows()) {
         std::string child = row[MFB.Child];
         // One that the item master lacks stays as it starts: bought, at no item cost.
         if (structure.try_emplace(child, Product{.inItemMaster = false}).second)

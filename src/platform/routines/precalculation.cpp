@@ -51,46 +51,42 @@ void dropCosts(Rollup& rollup)
 }
 
 /// The item's own row stands at level 1, over which labour and overhead are added up.
-void fillResultRow(Record& row, const CostedComponent& component, const Component& parent)
+void fillResultRow(std::span<Value> row, const CostedComponent& component, const Component& parent)
 {
+    const auto put = [&](const Column& column, Value value) { row[column.index()] = std::move(value); };
     const Costs& costs = component.costs;
-    row.set(INPCR.Parent, parent.item)
-        .set(INPCR.ParentSeq, parent.position)
-        .set(INPCR.Level_, std::max(component.level, 1))
-        .set(INPCR.Child, component.item)
-        .set(INPCR.Seq, component.position)
-        .set(INPCR.Type_, component.product->type)
-        .set(INPCR.UnitID, component.product->unit)
-        .set(INPCR.QtyReq, component.netQuantity)
-        .set(INPCR.ScrapFactor, component.scrapPercent)
-        .set(INPCR.ScrapFixed, component.scrapFixed)
-        .set(INPCR.ScrapQty, component.scrap)
-        .set(INPCR.QTReq, component.quantity())
-        .set(INPCR.ChildCost, component.unitPrice)
-        .set(INPCR.NoPrice, component.lacksPrice)
-        .set(INPCR.MatCost, costs.materialAtListPrices)
-        .set(INPCR.MatCost2, costs.materialAtItemCosts)
-        .set(INPCR.LBCost, costs.labor)
-        .set(INPCR.OVHCost, costs.overhead())
-        .set(INPCR.TotalCost, costs.totalAtListPrices())
-        .set(INPCR.TotalCost2, costs.totalAtItemCosts());
+    put(INPCR.Parent, parent.item);
+    put(INPCR.ParentSeq, parent.position);
+    put(INPCR.Level_, std::max(component.level, 1));
+    put(INPCR.Child, component.item);
+    put(INPCR.Seq, component.position);
+    put(INPCR.Type_, component.product->type);
+    put(INPCR.UnitID, component.product->unit);
+    put(INPCR.QtyReq, component.netQuantity);
+    put(INPCR.ScrapFactor, component.scrapPercent);
+    put(INPCR.ScrapFixed, component.scrapFixed);
+    put(INPCR.ScrapQty, component.scrap);
+    put(INPCR.QTReq, component.quantity());
+    put(INPCR.ChildCost, component.unitPrice);
+    put(INPCR.NoPrice, component.lacksPrice);
+    put(INPCR.MatCost, costs.materialAtListPrices);
+    put(INPCR.MatCost2, costs.materialAtItemCosts);
+    put(INPCR.LBCost, costs.labor);
+    put(INPCR.OVHCost, costs.overhead());
+    put(INPCR.TotalCost, costs.totalAtListPrices());
+    put(INPCR.TotalCost2, costs.totalAtItemCosts());
 }
 
+/// Each row is made as it is written, since a row takes several times the memory of its component.
 void storeResultRows(const Document& document, const std::vector<CostedComponent>& components)
 {
-    const Record blank = Record(INPCR).set(INPCR.SiteID, document.key()[0]).set(INPCR.Sys, document.key()[1]);
     deleteFrom(INPCR, document.rowsIn(INPCR));
-    // A slice at a time, since a record takes several times the memory of its component.
-    constexpr std::size_t SliceRows = 1000;
-    std::vector<Record> rows;
-    for (std::size_t start = 0; start < components.size(); start += SliceRows) {
-        rows.resize(std::min(SliceRows, components.size() - start), blank);
-        for (std::size_t place = start; Record & row : rows) {
-            fillResultRow(row, components[place], components[components[place].parent]);
-            row.set(INPCR.LineNo, ++place);
-        }
-        insertAll(INPCR, rows);
-    }
+    insertMade(INPCR, components.size(), [&](std::size_t place, std::span<Value> row) {
+        row[INPCR.SiteID.index()] = document.key()[0];
+        row[INPCR.Sys.index()] = document.key()[1];
+        row[INPCR.LineNo.index()] = place + 1;
+        fillResultRow(row, components[place], components[components[place].parent]);
+    });
     refreshStatistics(INPCR);
 }
 

@@ -90,14 +90,6 @@ std::optional<Narrow> leadingDigits(std::string_view digits, std::ptrdiff_t coun
     return number < Limit ? std::optional(number) : std::nullopt;
 }
 
-std::string digitsOf(Narrow number)
-{
-    constexpr int LowDigits = 19; // as many as fit into 64 bits
-    const auto high = static_cast<std::uint64_t>(number / PowersOfTen[LowDigits]);
-    const std::string low = std::to_string(static_cast<std::uint64_t>(number % PowersOfTen[LowDigits]));
-    return high == 0 ? low : std::to_string(high) + paddedLeft(low, LowDigits, '0');
-}
-
 } // namespace
 
 Decimal Decimal::ofUnits(Units units)
@@ -164,14 +156,33 @@ std::string Decimal::text() const
 
 std::string Decimal::text(int places) const
 {
-    const Units units = roundedUnits(units_, places);
-    const std::string digits = paddedLeft(digitsOf(magnitude(units)), Places + 1, '0');
-    const std::size_t point = digits.size() - Places;
-    std::string result = (units < 0 ? "-" : "") + digits.substr(0, point);
+    // The digits of the units, the last first, and at least one before the point. Written straight into place, as
+    // many numbers are written for each row that is stored.
+    constexpr int LowDigits = 19; // as many as fit into 64 bits
+    const Narrow units = roundedUnits(units_, places);
+    std::array<char, AllDigits + 1> digits{};
+    int count = 0;
+    const auto append = [&](std::uint64_t number, int atLeast) {
+        for (; number > 0 || count < atLeast; number /= 10)
+            digits[count++] = static_cast<char>('0' + number % 10);
+    };
+    const Narrow whole = magnitude(units);
+    if (whole >= PowersOfTen[LowDigits]) {
+        append(static_cast<std::uint64_t>(whole % PowersOfTen[LowDigits]), LowDigits);
+        append(static_cast<std::uint64_t>(whole / PowersOfTen[LowDigits]), 0);
+    } else {
+        append(static_cast<std::uint64_t>(whole), Places + 1);
+    }
+    std::string result;
+    result.reserve(count + std::max(places, 0) + 2);
+    if (units < 0)
+        result += '-';
+    for (int place = count; place > Places; --place)
+        result += digits[place - 1];
     if (places > 0) {
-        std::string fraction = digits.substr(point);
-        fraction.resize(places, '0');
-        result += '.' + fraction;
+        result += '.';
+        for (int place = 0; place < places; ++place)
+            result += place < Places ? digits[Places - 1 - place] : '0';
     }
     return result;
 }
@@ -212,6 +223,9 @@ Decimal operator-(Decimal left, Decimal right)
 
 Decimal operator*(Decimal left, Decimal right)
 {
+    // Most products fit into 128 bits, with room for rounding, and are found much faster there.
+    if (magnitude(left.units_) < Narrow{1} << 62 && magnitude(right.units_) < Narrow{1} << 62)
+        return Decimal::ofUnits(roundedQuotient(left.units_ * right.units_, Decimal::One));
     return Decimal::ofUnits(narrowed(roundedQuotient<Wide>(Wide(left.units_) * right.units_, Decimal::One)));
 }
 
@@ -219,6 +233,8 @@ Decimal operator/(Decimal left, Decimal right)
 {
     if (right.units_ == 0)
         throw OverflowError("Division by zero.");
+    if (magnitude(left.units_) < Narrow{1} << 84)
+        return Decimal::ofUnits(roundedQuotient(left.units_ * Decimal::One, right.units_));
     return Decimal::ofUnits(narrowed(roundedQuotient<Wide>(Wide(left.units_) * Decimal::One, right.units_)));
 }
 

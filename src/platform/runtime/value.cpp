@@ -133,7 +133,14 @@ Value::~Value() = default;
 
 Value Value::blank(Kind kind)
 {
-    return Value().storedAs({kind});
+    // Found once: many a column of a list reads as its blank.
+    static const auto blanks = [] {
+        std::array<Value, static_cast<std::size_t>(Kind::Timestamp) + 1> all;
+        for (std::size_t each = 0; each < all.size(); ++each)
+            all[each] = Value().storedAs({static_cast<Kind>(each)});
+        return all;
+    }();
+    return blanks.at(static_cast<std::size_t>(kind));
 }
 
 bool Value::isBlank() const

@@ -129,6 +129,64 @@ TEST_F(WriteDb, RowsInsertedInBulkReadBackAsThoseInsertedOneByOne)
     EXPECT_EQ(from(PART).count(), 2 * kinds.size());
 }
 
+/// Rows enough for several slices, each a little different.
+void makePart(std::size_t place, std::span<Value> row)
+{
+    row[PART.ID.index()] = "P" + std::to_string(place);
+    row[PART.Name.index()] = place % 3 == 0 ? Value("tab\there, Zürich  ") : Value(std::string("nul\0in it", 9));
+    row[PART.Order.index()] = static_cast<int>(place);
+    row[PART.Flag.index()] = place % 2;
+    row[PART.Price.index()] = Decimal::parse("-12.34565").value() * static_cast<int>(place);
+    row[PART.Weight.index()] = Decimal::parse("0.1").value();
+    row[PART.Made.index()] = place % 2 == 0 ? Date() : Date(2024, 2, 29);
+    row[PART.Starts.index()] = Time(7, 30, 15);
+    row[PART.Seen.index()] = Timestamp{Date(1999, 12, 31), Time(23, 59, 59)};
+    row[PART.ShelfID.index()] = place % 2 == 0 ? "" : "S";
+}
+
+TEST_F(WriteDb, RowsMadeAsTheyAreWrittenAreStoredAsRecordsHoldThemOrNotAtAll)
+{
+    constexpr std::size_t Rows = 15'000;
+    insertInto(SHELF, {{SHELF.ID, "S"}});
+    insertMade(PART, Rows, makePart);
+    const std::vector<Record> stored = from(PART).orderBy(PART.Order).rows();
+    ASSERT_EQ(stored.size(), Rows);
+    std::vector<Value> values(PART.columns().size());
+    for (const std::size_t place : {std::size_t{0}, std::size_t{1}, std::size_t{8191}, Rows - 1}) {
+        makePart(place, values);
+        Record expected(PART);
+        for (const ColumnRef column : PART.columns())
+            expected.set(*column, values[column->index()]);
+        for (const ColumnRef column : PART.columns())
+            EXPECT_EQ(stored[place].value(*column).text(), expected.value(*column).text())
+                << column->label() << " of row " << place;
+    }
+    deleteFrom(PART, {});
+
+    // Failing after the engine has written some slices, and on the last row.
+    const auto failingAt = [](std::size_t last, std::function<void(std::span<Value>)> spoil) {
+        return [=](std::size_t place, std::span<Value> row) {
+            makePart(place, row);
+            if (place == last)
+                spoil(row);
+        };
+    };
+    EXPECT_THROW(insertMade(PART, Rows, failingAt(Rows - 2, [](std::span<Value>) { throw std::runtime_error("x"); })),
+                 std::runtime_error);
+    EXPECT_THROW(
+        insertMade(PART, Rows, failingAt(Rows - 1, [](std::span<Value> row) { row[PART.Order.index()] = 1e12; })),
+        OverflowError);
+    expectRefusal(Cause::Relation, "refers to a record that does not exist in SampleShelf", [&] {
+        insertMade(PART, Rows, failingAt(Rows - 1, [](std::span<Value> row) { row[PART.ShelfID.index()] = "none"; }));
+    });
+    expectRefusal(Cause::DuplicateKey, "exists in SamplePart", [&] {
+        insertMade(PART, Rows, failingAt(Rows - 1, [](std::span<Value> row) { row[PART.ID.index()] = "P0"; }));
+    });
+    EXPECT_EQ(from(PART).count(), 0);
+    insertMade(PART, 2, makePart);
+    EXPECT_EQ(from(PART).count(), 2);
+}
+
 TEST_F(WriteDb, ProcessesNeverDrawTheSameNumberOrLoseAnUpdate)
 {
     constexpr int Users = 8;

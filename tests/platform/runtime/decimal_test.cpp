@@ -37,6 +37,9 @@ TEST(Decimal, RoundsHalfAwayFromZero)
     EXPECT_EQ((2.345_d).text(2), "2.35");
     EXPECT_EQ((-2.345_d).rounded(2), -2.35_d);
     EXPECT_EQ((-0.004_d).text(2), "0.00");
+    EXPECT_EQ((-1234567890123.45675_d).text(4), "-1234567890123.4568");
+    EXPECT_EQ((0.5_d).text(14), "0.50000000000000");
+    EXPECT_EQ((7.5_d).text(0), "8");
     EXPECT_EQ((-2.5_d).toInteger(), -3);
     EXPECT_EQ(Decimal(-2) / 3, -0.666666666667_d);
     EXPECT_EQ(0.000001_d * -0.0000005_d, -0.000000000001_d);

@@ -34,7 +34,7 @@ Sql& operator+=(Sql& sql, const Sql& more);
 /// `value` in the column's kind, neither cut nor rounded.
 [[nodiscard]] Value comparableWith(const Column& column, const Value& value);
 /// What to bind for a value of the column's kind.
-[[nodiscard]] Value parameterFor(const Column& column, const Value& value);
+[[nodiscard]] Value parameterFor(const Column& column, Value value);
 /// What the engine answered for the column, as a record holds it.
 [[nodiscard]] Value readFrom(const Column& column, Value answered);
 

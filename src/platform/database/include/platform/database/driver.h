@@ -21,7 +21,7 @@ public:
     virtual ResultSet execute(const Sql& statement) = 0;
     virtual void executeScript(const std::string& statements) = 0;
     /// See korva::insertEach.
-    virtual void insertEach(const std::string& into, std::size_t width, std::span<const Value> values) = 0;
+    virtual void insertEach(const std::string& into, std::size_t width, const RowSlices& next) = 0;
     /// The statements that start an outermost transaction.
     [[nodiscard]] virtual std::string begin(TransactionAccess::Access access) const = 0;
     /// The statements that show `actor` to other connections as the one that works through this one, for the message

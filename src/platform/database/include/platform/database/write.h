@@ -20,6 +20,13 @@ Record insertInto(const Table& table, const Assignments& values);
 /// Many whole rows in few statements. Their keys must be complete.
 void insertAll(const Table& table, const std::vector<Record>& rows);
 
+/// Gives each value of the row numbered `place`, counted from 0, in the order of the table's columns, as it would be
+/// set in a record. It runs on another thread than its caller's, and must not use the database.
+using RowMaker = std::function<void(std::size_t place, std::span<Value> row)>;
+/// Many whole rows of a table without triggers, each made just before it is written, so that few are held at once
+/// and the engine writes while the rest are made. Their keys must be complete.
+void insertMade(const Table& table, std::size_t rows, const RowMaker& make);
+
 /// Inside the database, with no row passing through the program: inserts into `into` the rows of `source` that
 /// `where` selects, each column from the column of `source` of the same name, or from `constants`. `into` may have no
 /// triggers of the program. Answers how many rows it copied.
