@@ -28,9 +28,6 @@ void disconnect();
 ResultSet execute(const Sql& statement);
 /// Runs several statements without values, such as a file of demo rows.
 void executeScript(const std::string& statements);
-/// Whole rows' values one row after the other, a slice at a time; an empty slice ends them. A slice stays as it is
-/// until the next one is asked for.
-using RowSlices = std::function<std::span<const Value>()>;
 /// Inserts rows in bulk, by what the engine offers for it, in one stream that takes each slice of `next` as it comes.
 /// `into` is what follows INSERT INTO: a table and, in brackets, `width` of its columns. The values are bound as by
 /// `execute`. `next` must not use the database.

@@ -5,6 +5,8 @@
 #include "platform/runtime/value.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +45,10 @@ struct ResultSet {
     /// The first value of the first row; null when there is none.
     [[nodiscard]] Value first() const;
 };
+
+/// Whole rows' values one row after the other, a slice at a time; an empty slice ends them. A slice stays as it is
+/// until the next one is asked for.
+using RowSlices = std::function<std::span<const Value>()>;
 
 /// Whether a transaction may write. Transaction has it, as Transaction::ReadOnly.
 struct TransactionAccess {
