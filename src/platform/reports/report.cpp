@@ -573,8 +573,11 @@ PrintJob CRYSTALRPT::filled(const std::string& title) const
         }
     }
     // The values that the database gave for the rows are free now, but stay with the process until it gives them
-    // back; the text would otherwise be made on top of them.
+    // back; the text would otherwise be made on top of them. The sanitizers' allocators keep memory of their own,
+    // which glibc's trim must not walk: it reads arenas that are not there.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     malloc_trim(0);
+#endif
 
     // A later query of the same name stands in the values in place of the earlier.
     std::set<std::string> seen;
