@@ -356,6 +356,10 @@ void nameChangedDocument(const std::function<std::string()>& number)
 {
     if (!connection().inTransaction())
         throw std::logic_error("nameChangedDocument outside a transaction");
+    // An SQLite writer waits only as its transaction begins, for the file's one writer; it holds the file from then
+    // on, so no later wait of its has a document to name.
+    if (engine() == Engine::SQLite)
+        return;
     if (std::string& subject = connection().subject(); subject.empty())
         subject = number();
 }

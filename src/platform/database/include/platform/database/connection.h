@@ -74,7 +74,7 @@ void lockUntilCommit(std::string_view name);
 void whenCommitted(std::function<void()> action);
 
 /// Inside a transaction, unless it has been told already: names the document it changes by `number`, for the message
-/// of a lock wait that runs out.
+/// of a lock wait that runs out. On SQLite, where no wait comes after the transaction has begun, it asks nothing.
 void nameChangedDocument(const std::function<std::string()>& number);
 
 /// This machine's name, as claims on documents show the workstation and tell a process of this machine from others.
