@@ -60,10 +60,15 @@ void useSpecification(std::int64_t lines)
 }
 
 /// An inspection sheet and a certificate of analysis with so many test lines each, a caption before every 25th. A
-/// test of the sheet has samples 1 to 15, which take it three rows that its first cells span.
-void useSheetAndCertificate(std::int64_t lines)
+/// test of the sheet has so many samples: five take it one row, as the plant's own sheets have; fifteen take it three
+/// rows that its first cells span.
+void useSheetAndCertificate(std::int64_t lines, std::int64_t samples)
 {
-    useFilledDatabase("sheet-report" + std::to_string(lines), [lines] {
+    // Samples 6 to 15, or nothing.
+    std::string later;
+    for (const char* result : {"12.5", "12.6", "12.3", "12.8", "12.7", "13.1", "12.2", "12.4", "12.6", "12.9"})
+        later += samples > 5 ? std::string(", '") + result + "'" : std::string(", NULL");
+    useFilledDatabase("sheet-report" + std::to_string(lines) + "-" + std::to_string(samples), [lines, later] {
         executeScript(R"(
             INSERT INTO INItem (ItemID, Description) VALUES ('FG', 'Laminated film for bread');
             INSERT INTO INItemSpecTpl (TplID) VALUES (1);
@@ -78,7 +83,8 @@ void useSheetAndCertificate(std::int64_t lines)
                       + withNumbers(lines) + R"(SELECT 'QC1', n, 'L' || n,
                 'Seal strength of the longitudinal seam after ageing, test ' || n,
                 'at the leading and the trailing edge', 'at least 12 N per 15 mm', '12.1', '12.4', '12.2', '12.9',
-                '13.0', '12.5', '12.6', '12.3', '12.8', '12.7', '13.1', '12.2', '12.4', '12.6', '12.9' FROM numbers;
+                '13.0')"
+                      + later + R"( FROM numbers;
             INSERT INTO INItemCaDtl (CaNo, Seq, No_, Label1, Label2, Unit, InspectionStd, Result_))"
                       + withNumbers(lines) + R"(SELECT 1, n, 'L' || n,
                 'Coefficient of friction of the treated side against steel, test ' || n,
@@ -201,21 +207,21 @@ void specificationPdf(benchmark::State& state)
 
 void inspectionSheetPdf(benchmark::State& state)
 {
-    useSheetAndCertificate(state.range(0));
+    useSheetAndCertificate(state.range(0), state.range(1));
     measurePdf(state,
                filledReport("inspection_sheet.html", [](CRYSTALRPT& report) { report.ReportSetText("LaNo", "QC1"); }));
 }
 
 void certificatePdf(benchmark::State& state)
 {
-    useSheetAndCertificate(state.range(0));
+    useSheetAndCertificate(state.range(0), 5);
     measurePdf(state, filledReport("certificate.html", [](CRYSTALRPT& report) { report.ReportSetNumber("CaNo", 1); }));
 }
 
 BENCHMARK(preCalculationPdf)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(3)->UseManualTime();
 BENCHMARK(specificationPdf)->Arg(Few)->Arg(Many)->Iterations(1)->Repetitions(3)->UseManualTime();
 BENCHMARK(preCalculationText)->Arg(100'000)->Iterations(1)->Repetitions(3);
-BENCHMARK(inspectionSheetPdf)->Arg(Few)->Iterations(1)->Repetitions(3)->UseManualTime();
+BENCHMARK(inspectionSheetPdf)->Args({Few, 5})->Args({Few, 15})->Iterations(1)->Repetitions(3)->UseManualTime();
 BENCHMARK(certificatePdf)->Arg(Few)->Iterations(1)->Repetitions(3)->UseManualTime();
 
 const Ratio ratios[] = {
@@ -223,9 +229,12 @@ const Ratio ratios[] = {
     {"specificationPdf/10000", "specificationPdf/1000", 1.5},
     {"preCalculationPdf/10000", "preCalculationPdf/1000", 1.5, "grownMB"},
     {"specificationPdf/10000", "specificationPdf/1000", 1.5, "grownMB"},
-    // A sheet's page holds about 18 cells a test against a certificate's 5, which Qt reads and draws one by one: laid
-    // out once, it still costs some 3.3 times as much. What holds it here is that nothing lays it out twice again.
-    {"inspectionSheetPdf/1000", "certificatePdf/1000", 4},
+    {"inspectionSheetPdf/1000/5", "certificatePdf/1000", 1.5},
+    // At fifteen samples a test, a sheet's page holds about 220 cells and 400 runs of text against a certificate's 75
+    // and 90, and every cell and run is laid out, drawn and written into the PDF on its own: laid out once, the page
+    // costs about 3.1 times the certificate's, as much as the certificate's cells would cost. What holds it here is
+    // that nothing lays it out twice again.
+    {"inspectionSheetPdf/1000/15", "certificatePdf/1000", 4},
     {"preCalculationText/100000", "preCalculationText/100000", 4, "grownMB", "textMB"},
 };
 
