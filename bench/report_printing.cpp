@@ -60,14 +60,15 @@ void useSpecification(std::int64_t lines)
 }
 
 /// An inspection sheet and a certificate of analysis with so many test lines each, a caption before every 25th. A
-/// test of the sheet has so many samples: five take it one row, as the plant's own sheets have; fifteen take it three
-/// rows that its first cells span.
+/// test of the sheet has so many samples, five or more: five take it one row, as the plant's own sheets have; fifteen
+/// take it three rows that its first cells span.
 void useSheetAndCertificate(std::int64_t lines, std::int64_t samples)
 {
-    // Samples 6 to 15, or nothing.
+    // Samples 6 to 15, as far as the test has them.
     std::string later;
+    int sample = 6;
     for (const char* result : {"12.5", "12.6", "12.3", "12.8", "12.7", "13.1", "12.2", "12.4", "12.6", "12.9"})
-        later += samples > 5 ? std::string(", '") + result + "'" : std::string(", NULL");
+        later += sample++ <= samples ? std::string(", '") + result + "'" : std::string(", NULL");
     useFilledDatabase("sheet-report" + std::to_string(lines) + "-" + std::to_string(samples), [lines, later] {
         executeScript(R"(
             INSERT INTO INItem (ItemID, Description) VALUES ('FG', 'Laminated film for bread');
