@@ -103,6 +103,12 @@ std::string filledIn(const std::string& line, const Case& values, const std::str
     return filled;
 }
 
+/// The whole statement of an `sql` line is one word.
+Words wordsOfLine(const std::string& line, const std::string& place)
+{
+    return line.starts_with("sql ") ? Words{"sql", line.substr(4)} : wordsOf(line, place);
+}
+
 bool namesCases(const Words& words)
 {
     return !words.empty() && (words[0] == "cases" || words[0] == "case");
@@ -128,7 +134,7 @@ void readSteps(const std::filesystem::path& file, const std::string& text, const
         if (!read)
             return;
         const std::string line = filledIn(*read, values, place);
-        Words words = line.starts_with("sql ") ? Words{"sql", line.substr(4)} : wordsOf(line, place);
+        Words words = wordsOfLine(line, place);
         const bool only = !words.empty() && words[0] == "only";
         if ((namesCases(words) || only) && depth > 0)
             throw Failure(place + ": only the script itself has cases");
@@ -162,7 +168,7 @@ std::vector<Case> casesOf(const std::filesystem::path& file, const std::string& 
         const std::optional<std::string> line = nextLine(input, linesRead);
         if (!line)
             break;
-        Words words = line->starts_with("sql ") ? Words{} : wordsOf(*line, place);
+        Words words = wordsOfLine(*line, place);
         if (!namesCases(words))
             continue;
         const bool naming = words[0] == "cases";
